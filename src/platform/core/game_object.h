@@ -1,0 +1,149 @@
+#pragma once
+
+#include <memory>
+#include <string>
+#include <string_view>
+#include <typeindex>
+#include <utility>
+#include <vector>
+
+#include "platform/core/component.h"
+#include "platform/core/math.h"
+#include "platform/core/object_ref.h"
+
+namespace engine {
+
+class Scene;
+
+// A scene object: a name, a tag, a place in the hierarchy, a 2D transform and components.
+// Objects are owned by their parent (roots by the scene) and reached from outside through
+// ObjectRef handles.
+class GameObject : public std::enable_shared_from_this<GameObject> {
+ public:
+  GameObject(Scene& scene, std::string name);
+  GameObject(const GameObject&) = delete;
+  GameObject& operator=(const GameObject&) = delete;
+  ~GameObject();
+
+  Scene& scene() const { return *scene_; }
+  ObjectRef Ref() { return ObjectRef(weak_from_this()); }
+
+  const std::string& name() const { return name_; }
+  void SetName(std::string name) { name_ = std::move(name); }
+  const std::string& tag() const { return tag_; }
+  void SetTag(std::string tag) { tag_ = std::move(tag); }
+  bool CompareTag(std::string_view tag) const { return tag_ == tag; }
+
+  // Hierarchy.
+  GameObject* parent() const { return parent_; }
+  std::size_t ChildCount() const { return children_.size(); }
+  GameObject& Child(std::size_t index) const { return *children_.at(index); }
+  // A direct child by name, or a path of names separated by '/'.
+  GameObject* FindChild(std::string_view name_or_path) const;
+  // Moves this object under another parent (nullptr: a root), keeping its local transform.
+  void SetParent(GameObject* parent);
+  std::size_t SiblingIndex() const;
+  void SetSiblingIndex(std::size_t index);
+
+  // Shown objects run and draw; hiding one hides its subtree.
+  bool activeSelf() const { return active_self_; }
+  bool activeInHierarchy() const;
+  void SetActive(bool active);
+
+  // Transform. Positions and scales are local to the parent; world values compose the chain.
+  Vec2 localPosition() const { return local_position_; }
+  void SetLocalPosition(Vec2 p) { local_position_ = p; }
+  Vec2 localScale() const { return local_scale_; }
+  void SetLocalScale(Vec2 s) { local_scale_ = s; }
+  float localRotation() const { return local_rotation_; }  // degrees, counter-clockwise
+  void SetLocalRotation(float degrees) { local_rotation_ = degrees; }
+  Vec2 position() const;
+  void SetPosition(Vec2 world);
+  Vec2 lossyScale() const;
+  float rotation() const;
+  Vec2 TransformPoint(Vec2 local) const;
+  Vec2 InverseTransformPoint(Vec2 world) const;
+
+  // Components.
+  template <class T, class... Args>
+  T& AddComponent(Args&&... args) {
+    auto component = std::make_unique<T>(std::forward<Args>(args)...);
+    T& ref = *component;
+    Attach(std::move(component));
+    return ref;
+  }
+  template <class T>
+  T* GetComponent() const {
+    for (const auto& c : components_) {
+      if (auto* t = dynamic_cast<T*>(c.get())) return t;
+    }
+    return nullptr;
+  }
+  template <class T>
+  std::vector<T*> GetComponents() const {
+    std::vector<T*> out;
+    for (const auto& c : components_) {
+      if (auto* t = dynamic_cast<T*>(c.get())) out.push_back(t);
+    }
+    return out;
+  }
+  template <class T>
+  T* GetComponentInChildren(bool include_hidden = false) const {
+    if (!include_hidden && !activeInHierarchy()) return nullptr;
+    if (T* own = GetComponent<T>()) return own;
+    for (const auto& child : children_) {
+      if (T* found = child->GetComponentInChildren<T>(include_hidden)) return found;
+    }
+    return nullptr;
+  }
+  template <class T>
+  std::vector<T*> GetComponentsInChildren(bool include_hidden = false) const {
+    std::vector<T*> out;
+    CollectInChildren<T>(out, include_hidden);
+    return out;
+  }
+  std::size_t ComponentCount() const { return components_.size(); }
+  Component& ComponentAt(std::size_t index) const { return *components_.at(index); }
+
+  // Delivers a named message to every component of this object that handles it with this
+  // argument type. A handler expecting another type is skipped and logged once.
+  template <class T>
+  void SendMessage(std::string_view name, const T& arg) {
+    Deliver(name, std::type_index(typeid(T)), &arg);
+  }
+  void SendMessage(std::string_view name) { Deliver(name, std::type_index(typeid(void)), nullptr); }
+
+  // Removes the object and its subtree at the end of the frame, or after `delay` seconds.
+  void Remove(float delay = 0.0f);
+  bool IsRemoved() const { return removed_; }
+
+ private:
+  friend class Scene;
+  friend class Component;
+
+  template <class T>
+  void CollectInChildren(std::vector<T*>& out, bool include_hidden) const {
+    if (!include_hidden && !activeInHierarchy()) return;
+    for (const auto& c : components_) {
+      if (auto* t = dynamic_cast<T*>(c.get())) out.push_back(t);
+    }
+    for (const auto& child : children_) child->CollectInChildren<T>(out, include_hidden);
+  }
+
+  void Attach(std::unique_ptr<Component> component);
+  void Deliver(std::string_view name, std::type_index type, const void* arg);
+
+  Scene* scene_;  // the scene outlives its objects
+  std::string name_;
+  std::string tag_ = "Untagged";
+  GameObject* parent_ = nullptr;  // the parent owns this object, so it outlives it
+  std::vector<std::shared_ptr<GameObject>> children_;
+  std::vector<std::unique_ptr<Component>> components_;
+  Vec2 local_position_{};
+  Vec2 local_scale_{1.0f, 1.0f};
+  float local_rotation_ = 0.0f;
+  bool active_self_ = true;
+  bool removed_ = false;
+};
+
+}  // namespace engine

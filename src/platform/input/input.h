@@ -1,0 +1,69 @@
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "platform/core/math.h"
+
+namespace engine {
+
+// Keys the game reads. Backends map their own key codes onto these.
+enum class Key : std::uint8_t {
+  Left, Right, Up, Down, Space, A, D, S, W, Num1, Num2, Num3, Escape, Enter, Backspace,
+  Tab, F11, Count
+};
+
+std::string_view KeyName(Key key);
+// "Left", "Space", "A", "1" ... as scripts and logs spell them; false when unknown.
+bool ParseKey(std::string_view name, Key& out);
+
+// Buttons of a game controller, mapped by the backend from SDL's game-controller layout.
+enum class PadButton : std::uint8_t { Jump, Attack, Skill1, Skill2, Skill3, Start, Count };
+
+// One pointer (mouse or a touch). Positions are on the 1920x1080 reference canvas.
+struct PointerState {
+  bool down = false;       // held now
+  bool pressed = false;    // went down this frame
+  bool released = false;   // went up this frame
+  Vec2 position{};         // canvas coordinates, y down, origin top-left
+  Vec2 press_position{};
+  float wheel = 0.0f;      // scroll this frame, positive away from the user
+};
+
+// What the player does this frame: fed by the backend (SDL events or a script) at the start of
+// each frame and read by game code and widgets.
+class Input {
+ public:
+  // Game code.
+  static bool GetKey(Key key);       // held
+  static bool GetKeyDown(Key key);   // pressed this frame
+  static bool GetKeyUp(Key key);
+  static const PointerState& Pointer();
+  // Controller stick and d-pad, each axis in [-1, 1] (right and up positive).
+  static Vec2 PadAxes();
+  static bool PadButtonHeld(PadButton b);
+  static bool PadButtonDown(PadButton b);
+  static bool PadConnected();
+  // Text typed this frame (UTF-8, after the input method composed it) and the composition in
+  // progress, for text inputs.
+  static const std::string& TextTyped();
+  static const std::string& TextComposing();
+
+  // Backends.
+  static void BeginFrame();  // clears the per-frame edges
+  static void SetKey(Key key, bool down);
+  static void SetPointerDown(bool down, Vec2 canvas_position);
+  static void SetPointerPosition(Vec2 canvas_position);
+  static void AddWheel(float amount);
+  static void SetPadAxes(Vec2 axes);
+  static void SetPadButton(PadButton b, bool down);
+  static void SetPadConnected(bool connected);
+  static void AddText(std::string_view utf8);
+  static void SetComposition(std::string_view utf8);
+  static void Reset();
+};
+
+}  // namespace engine

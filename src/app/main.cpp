@@ -1,0 +1,27 @@
+#include <iostream>
+#include <string>
+#include <vector>
+
+#include "app/headless_runner.h"
+#include "app/options.h"
+
+int main(int argc, char** argv) {
+  std::vector<std::string> args(argv + 1, argv + argc);
+  dotori::app::ParsedOptions parsed = dotori::app::ParseOptions(args);
+  if (!parsed.options) {
+    (parsed.output_is_error ? std::cerr : std::cout) << parsed.output;
+    return parsed.exit_code;
+  }
+  const dotori::app::Options& options = *parsed.options;
+  switch (options.mode) {
+    case dotori::app::Mode::Play:
+      if (options.headless) return dotori::app::RunHeadless(options);
+      std::cerr << "dotori: the window build is not wired yet; run with --headless\n";
+      return 1;
+    case dotori::app::Mode::SaveInspect:
+    case dotori::app::Mode::NrbfDump:
+      std::cerr << "dotori: not available yet\n";
+      return 1;
+  }
+  return 1;
+}

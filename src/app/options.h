@@ -1,0 +1,38 @@
+#pragma once
+
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace dotori::app {
+
+enum class Mode { Play, SaveInspect, NrbfDump };
+
+struct Options {
+  Mode mode = Mode::Play;
+  bool headless = false;
+  std::optional<double> seconds;   // stop after this much game time
+  std::optional<std::uint64_t> seed;
+  std::string script_path;
+  bool dump_state = false;
+  std::string data_dir;            // empty: the player's data folder
+  std::string screenshot_path;     // written when the run ends
+  std::string scene;               // empty: the game's own scene
+  int window_width = 1280;
+  int window_height = 720;
+  // nrbf dump
+  std::string nrbf_file;
+  bool nrbf_base64 = false;
+};
+
+struct ParsedOptions {
+  std::optional<Options> options;  // empty: exit with `exit_code` after printing `output`
+  int exit_code = 0;
+  std::string output;
+  bool output_is_error = false;
+};
+
+ParsedOptions ParseOptions(const std::vector<std::string>& args);
+
+}  // namespace dotori::app

@@ -1,0 +1,52 @@
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <string_view>
+
+namespace engine {
+
+// The persistent stored-settings store the game keeps its progress in.
+//
+// Types are kept: a key written as int reads back only as int, a float only as float, a text only
+// as text. Reading a key that holds another type returns the caller's default and logs the key once,
+// the same answer a missing key gives; HasKey is still true for it. Writing a key replaces its value
+// and its type.
+//
+// Writes outside a batch take effect at once and each one reaches permanent storage by itself.
+// Writes inside a batch are seen by reads at once but reach permanent storage together when the
+// outermost batch commits, or not at all: a crash or a rollback leaves the values from before the
+// batch. Batches nest; an inner batch is a savepoint: rolling it back undoes only its own writes.
+// A write that fails inside a batch dooms the whole outermost batch, whose commit then rolls back.
+//
+// A float that is not a number is refused (the key keeps its old value) and logged.
+class KeyValueStore {
+ public:
+  KeyValueStore() = default;
+  KeyValueStore(const KeyValueStore&) = delete;
+  KeyValueStore& operator=(const KeyValueStore&) = delete;
+  virtual ~KeyValueStore() = default;
+
+  virtual bool HasKey(std::string_view key) const = 0;
+  virtual std::int32_t GetInt(std::string_view key, std::int32_t default_value) const = 0;
+  virtual float GetFloat(std::string_view key, float default_value) const = 0;
+  virtual std::string GetString(std::string_view key, std::string_view default_value) const = 0;
+
+  virtual void SetInt(std::string_view key, std::int32_t value) = 0;
+  virtual void SetFloat(std::string_view key, float value) = 0;
+  virtual void SetString(std::string_view key, std::string_view value) = 0;
+
+  // Writes out to permanent storage. Outside a batch: true when every write since the last Save
+  // reached storage. Inside a batch it defers to the commit and answers whether the batch is
+  // still sound.
+  virtual bool Save() = 0;
+
+  virtual void BeginBatch() = 0;
+  // Inner batches: true while the outermost batch is still sound. Outermost: true once the whole
+  // batch is on permanent storage; false when it was rolled back instead.
+  virtual bool CommitBatch() = 0;
+  virtual void RollbackBatch() = 0;
+  virtual bool InBatch() const = 0;
+};
+
+}  // namespace engine

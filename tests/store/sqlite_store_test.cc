@@ -1,0 +1,268 @@
+// The database store itself: what it writes to the file, what survives reopening, and how it
+// refuses files it must not touch.
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <ctime>
+#include <functional>
+#include <random>
+#include <string>
+#include <vector>
+
+#include "platform/store/sqlite_store.h"
+#include "platform/store/store_backup.h"
+#include "platform/store/store_transaction.h"
+#include "save_pattern.h"
+#include "sqlite_test_support.h"
+#include "temp_folder.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+using engine::SqliteStore;
+using engine::StoreOpenStatus;
+using store_test::RawDatabase;
+using store_test::ReadBytes;
+using store_test::WriteBytes;
+
+class SqliteStoreTest : public ::testing::Test {
+ protected:
+  fs::path File() const { return folder_.path() / "settings.db"; }
+
+  std::unique_ptr<SqliteStore> OpenStore() {
+    engine::StoreOpenResult opened = SqliteStore::Open(File(), [this](std::string_view line) {
+      log_.emplace_back(line);
+    });
+    EXPECT_EQ(opened.status, StoreOpenStatus::kOpened) << opened.reason;
+    return std::move(opened.store);
+  }
+
+  void MakeSavedStore();
+
+  store_test::TempFolder folder_;
+  std::vector<std::string> log_;
+};
+
+// A sound store holding save number 7, closed, so everything is in the main file.
+void MakeSavedStoreAt(const fs::path& file) {
+  engine::StoreOpenResult opened = SqliteStore::Open(file);
+  ASSERT_EQ(opened.status, StoreOpenStatus::kOpened) << opened.reason;
+  ASSERT_TRUE(store_test::WriteSave(*opened.store, 7));
+}
+
+void SqliteStoreTest::MakeSavedStore() { MakeSavedStoreAt(File()); }
+
+TEST_F(SqliteStoreTest, ANewFileIsTaggedStrictAndWriteAheadLogged) {
+  engine::StoreOpenResult opened = SqliteStore::Open(File());
+  ASSERT_EQ(opened.status, StoreOpenStatus::kOpened) << opened.reason;
+  EXPECT_TRUE(opened.created);
+  opened.store->SetInt("i", 3);
+  opened.store->SetFloat("f", 3.0f);
+  opened.store->SetString("t", "3");
+
+  RawDatabase raw(File());
+  EXPECT_EQ(raw.Integer("PRAGMA application_id"), SqliteStore::kApplicationId);
+  EXPECT_EQ(raw.Integer("PRAGMA user_version"), SqliteStore::kSchemaVersion);
+  EXPECT_EQ(raw.Text("PRAGMA journal_mode"), "wal");
+  EXPECT_NE(raw.Text("SELECT sql FROM sqlite_schema WHERE name = 'settings'").find("STRICT"),
+            std::string::npos);
+  EXPECT_EQ(raw.Text("SELECT group_concat(typeof(value), ',') FROM "
+                     "(SELECT value FROM settings ORDER BY key)"),
+            "real,integer,text");
+}
+
+TEST_F(SqliteStoreTest, AnEmptyFileOpensAsANewStore) {
+  WriteBytes(File(), "");
+  engine::StoreOpenResult opened = SqliteStore::Open(File());
+  ASSERT_EQ(opened.status, StoreOpenStatus::kOpened) << opened.reason;
+  EXPECT_TRUE(opened.created);
+  opened.store->SetString("nickname", "도토리");
+  EXPECT_EQ(opened.store->GetString("nickname", ""), "도토리");
+}
+
+TEST_F(SqliteStoreTest, ValuesAndTypesSurviveReopening) {
+  {
+    auto store = OpenStore();
+    store->SetInt("mob_index", 3);
+    store->SetFloat("bgm_sound", 0.3f);
+    store->SetString("nickname", "닉네임07'; DROP TABLE x;--");
+  }
+  engine::StoreOpenResult reopened = SqliteStore::Open(File());
+  ASSERT_EQ(reopened.status, StoreOpenStatus::kOpened) << reopened.reason;
+  EXPECT_FALSE(reopened.created);
+  EXPECT_EQ(reopened.store->GetInt("mob_index", 0), 3);
+  EXPECT_EQ(reopened.store->GetFloat("bgm_sound", 0.0f), 0.3f);
+  EXPECT_EQ(reopened.store->GetString("nickname", ""), "닉네임07'; DROP TABLE x;--");
+  EXPECT_EQ(reopened.store->GetFloat("mob_index", -1.0f), -1.0f);
+}
+
+TEST_F(SqliteStoreTest, AWholeSaveSurvivesReopening) {
+  MakeSavedStore();
+  auto store = OpenStore();
+  const store_test::SaveCheck check = store_test::ReadSave(*store);
+  EXPECT_TRUE(check.whole) << check.problem;
+  EXPECT_EQ(check.sequence, 7);
+}
+
+// Until the batch commits nothing of it reaches the file: another reader, or the next start
+// after a crash, sees the previous save.
+TEST_F(SqliteStoreTest, AnOpenBatchIsInvisibleFromOutsideAndLostWhenDropped) {
+  MakeSavedStore();
+  {
+    auto store = OpenStore();
+    store->BeginBatch();
+    for (const auto& scalar : store_test::kScalarKeys) store->SetInt(scalar.key, 8);
+    store->SetString("player_data", "half a save");
+    RawDatabase outside(File());
+    EXPECT_EQ(outside.Integer("SELECT value FROM settings WHERE key = 'mob_level'"), 7);
+  }
+  auto store = OpenStore();
+  const store_test::SaveCheck check = store_test::ReadSave(*store);
+  EXPECT_TRUE(check.whole) << check.problem;
+  EXPECT_EQ(check.sequence, 7);
+  EXPECT_EQ(log_.size(), 1u) << "dropping an unfinished batch is logged";
+}
+
+TEST_F(SqliteStoreTest, ACommittedBatchIsVisibleFromOutside) {
+  auto store = OpenStore();
+  ASSERT_TRUE(store_test::WriteSave(*store, 12));
+  RawDatabase outside(File());
+  EXPECT_EQ(outside.Integer("SELECT value FROM settings WHERE key = 'rebirth_count'"), 12);
+  EXPECT_EQ(outside.Integer("SELECT count(*) FROM settings"), 30);
+}
+
+// A write that fails inside a batch must not let the rest of the batch commit on its own.
+TEST_F(SqliteStoreTest, AFailedWriteDoomsTheWholeBatch) {
+  MakeSavedStore();
+  auto store = OpenStore();
+  {
+    // Another connection holding the write lock makes the batch unable to begin.
+    RawDatabase other(File());
+    other.Exec("PRAGMA busy_timeout = 0");
+    other.Exec("BEGIN IMMEDIATE");
+    other.Exec("UPDATE settings SET value = 99 WHERE key = 'mob_index'");
+    engine::StoreTransaction save(*store);
+    store->SetInt("mob_level", 8);
+    EXPECT_FALSE(store->Save());
+    other.Exec("ROLLBACK");
+    store->SetInt("mob_index", 8);
+    EXPECT_FALSE(save.Commit());
+  }
+  EXPECT_FALSE(store->InBatch());
+  const store_test::SaveCheck check = store_test::ReadSave(*store);
+  EXPECT_TRUE(check.whole) << check.problem;
+  EXPECT_EQ(check.sequence, 7);
+  EXPECT_FALSE(log_.empty());
+  EXPECT_TRUE(store_test::WriteSave(*store, 8)) << "the next save works again";
+}
+
+TEST_F(SqliteStoreTest, AMissingFolderIsUnavailableNotDamaged) {
+  engine::StoreOpenResult opened = SqliteStore::Open(folder_.path() / "absent" / "settings.db");
+  EXPECT_EQ(opened.status, StoreOpenStatus::kUnavailable);
+  EXPECT_EQ(opened.store, nullptr);
+  EXPECT_FALSE(opened.reason.empty());
+  EXPECT_FALSE(engine::NeedsBackup(opened.status));
+}
+
+struct DamagedCase {
+  const char* name;
+  std::function<void(const fs::path&)> make;
+  StoreOpenStatus expected;
+};
+
+std::string RandomBytes(std::size_t size, unsigned seed) {
+  std::mt19937 random(seed);
+  std::string bytes(size, '\0');
+  for (char& byte : bytes) byte = static_cast<char>(random() & 0xff);
+  return bytes;
+}
+
+void OverwriteAt(const fs::path& file, std::size_t offset, const std::string& bytes) {
+  std::string content = ReadBytes(file);
+  content.replace(offset, bytes.size(), bytes);
+  WriteBytes(file, content);
+}
+
+class DamagedStoreTest : public SqliteStoreTest,
+                         public ::testing::WithParamInterface<DamagedCase> {};
+
+// Each damaged shape is named with a reason, left exactly as it was, and can be copied aside.
+TEST_P(DamagedStoreTest, IsReportedKeptAndBackedUp) {
+  const DamagedCase& damaged = GetParam();
+  damaged.make(File());
+  const std::string before = ReadBytes(File());
+  ASSERT_FALSE(before.empty());
+
+  engine::StoreOpenResult opened = SqliteStore::Open(File());
+  EXPECT_EQ(opened.status, damaged.expected)
+      << engine::StoreOpenStatusName(opened.status) << ": " << opened.reason;
+  EXPECT_EQ(opened.store, nullptr);
+  EXPECT_NE(opened.reason.find(File().string()), std::string::npos) << opened.reason;
+  EXPECT_TRUE(engine::NeedsBackup(opened.status));
+  EXPECT_EQ(ReadBytes(File()), before) << "opening changed the file";
+
+  engine::StoreBackupResult backup = engine::BackupDamagedStore(File());
+  ASSERT_TRUE(backup.ok) << backup.reason;
+  EXPECT_EQ(ReadBytes(backup.backup_path), before);
+  EXPECT_EQ(ReadBytes(File()), before) << "the backup changed the original";
+
+  // Opening again answers the same: the file is kept, not replaced by a new store.
+  EXPECT_EQ(SqliteStore::Open(File()).status, damaged.expected);
+  EXPECT_EQ(ReadBytes(File()), before);
+}
+
+const DamagedCase kDamagedCases[] = {
+    {"random_bytes",
+     [](const fs::path& file) { WriteBytes(file, RandomBytes(8192, 1)); },
+     StoreOpenStatus::kNotADatabase},
+    {"short_text_file",
+     [](const fs::path& file) { WriteBytes(file, "mob_index=3\n"); },
+     StoreOpenStatus::kNotADatabase},
+    {"header_overwritten",
+     [](const fs::path& file) {
+       MakeSavedStoreAt(file);
+       OverwriteAt(file, 0, RandomBytes(100, 2));
+     },
+     StoreOpenStatus::kNotADatabase},
+    {"truncated",
+     [](const fs::path& file) {
+       MakeSavedStoreAt(file);
+       fs::resize_file(file, fs::file_size(file) / 2);
+     },
+     StoreOpenStatus::kCorrupt},
+    {"page_overwritten",
+     [](const fs::path& file) {
+       MakeSavedStoreAt(file);
+       OverwriteAt(file, 4096, RandomBytes(4096, 3));
+     },
+     StoreOpenStatus::kCorrupt},
+    {"settings_table_missing",
+     [](const fs::path& file) {
+       MakeSavedStoreAt(file);
+       RawDatabase(file).Exec("DROP TABLE settings");
+     },
+     StoreOpenStatus::kCorrupt},
+    {"foreign_application_id",
+     [](const fs::path& file) {
+       RawDatabase raw(file);
+       raw.Exec("PRAGMA application_id = 305419896");
+       raw.Exec("CREATE TABLE settings (key TEXT PRIMARY KEY, value ANY) STRICT");
+     },
+     StoreOpenStatus::kForeign},
+    {"untagged_database_of_another_program",
+     [](const fs::path& file) {
+       RawDatabase(file).Exec("CREATE TABLE notes (body TEXT)");
+     },
+     StoreOpenStatus::kForeign},
+    {"newer_format",
+     [](const fs::path& file) {
+       MakeSavedStoreAt(file);
+       RawDatabase(file).Exec("PRAGMA user_version = 2");
+     },
+     StoreOpenStatus::kNewerVersion},
+};
+
+INSTANTIATE_TEST_SUITE_P(Shapes, DamagedStoreTest, ::testing::ValuesIn(kDamagedCases),
+                         [](const auto& shape) { return std::string(shape.param.name); });
+
+}  // namespace

@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <optional>
+#include <span>
 #include <string>
 #include <string_view>
 
@@ -36,6 +37,14 @@ struct TextureInfo {
   int height = 0;
 };
 
+// A corner of a drawn triangle: output pixels, a colour multiplied into the texture, and the
+// texture coordinate as a fraction of the whole texture (0..1).
+struct Vertex {
+  Vec2 position{};
+  Color color = Color::White();
+  Vec2 uv{};
+};
+
 // Text as the font layer draws it: one run of one style.
 struct TextStyle {
   int size = 32;  // pixels on the reference canvas
@@ -62,6 +71,9 @@ class RenderDevice {
                            bool flip_y, Color tint) = 0;
   virtual void FillRect(const RectF& dest, Color color) = 0;
   virtual void DrawRect(const RectF& dest, Color color) = 0;
+  // Triangles, three vertices each, textured when `texture` names one (radial fills, fans). A
+  // device that cannot draw free geometry leaves it out; the null device has nothing to draw.
+  virtual void DrawTriangles(TextureId /*texture*/, std::span<const Vertex> /*vertices*/) {}
   // Restricts drawing to a rectangle until cleared.
   virtual void SetClip(std::optional<RectI> clip) = 0;
 

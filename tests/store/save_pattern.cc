@@ -36,12 +36,14 @@ const std::array<const char*, 4> kRecordKeys = {"player_data", "inventory_data",
 std::string RecordText(std::string_view key, std::int32_t sequence) {
   const std::string head = std::string(key) + "#" + std::to_string(sequence) + "#";
   const std::string tail = "#" + std::to_string(sequence);
-  std::string text = head;
+  std::string text(kRecordTextSize, ' ');
   const auto shift = static_cast<std::size_t>(sequence);
-  while (text.size() < kRecordTextSize - tail.size()) {
-    text += kAlphabet[(text.size() * 31 + shift) % kAlphabet.size()];
+  for (std::size_t i = 0; i < text.size(); ++i) {
+    text[i] = kAlphabet[(i * 31 + shift) % kAlphabet.size()];
   }
-  return text + tail;
+  text.replace(0, head.size(), head);
+  text.replace(text.size() - tail.size(), tail.size(), tail);
+  return text;
 }
 
 bool WriteSave(engine::KeyValueStore& store, std::int32_t sequence) {

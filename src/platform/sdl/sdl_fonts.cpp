@@ -1,0 +1,82 @@
+#include "platform/sdl/sdl_fonts.h"
+
+#include <algorithm>
+#include <system_error>
+
+#include <SDL.h>
+#include <SDL_ttf.h>
+
+namespace engine {
+
+FontPaths FontPaths::InFolder(const std::filesystem::path& folder) {
+  return FontPaths{folder / "NanumGothic.ttf", folder / "NanumGothicBold.ttf"};
+}
+
+void SurfaceDeleter::operator()(SDL_Surface* surface) const { SDL_FreeSurface(surface); }
+
+void FontDeleter::operator()(_TTF_Font* font) const { TTF_CloseFont(font); }
+
+std::unique_ptr<SdlFonts> SdlFonts::Open(const FontPaths& paths, std::string& error) {
+  for (const auto& file : {paths.regular, paths.bold}) {
+    std::error_code ec;
+    if (!std::filesystem::is_regular_file(file, ec)) {
+      error = "font not found: " + file.string() + " (install the Debian package fonts-nanum)";
+      return nullptr;
+    }
+  }
+  if (TTF_Init() != 0) {
+    error = std::string("cannot start the font library: ") + TTF_GetError();
+    return nullptr;
+  }
+  std::unique_ptr<SdlFonts> fonts(new SdlFonts(paths));
+  // Open one face now, so a damaged file shows at start rather than at the first label.
+  for (bool bold : {false, true}) {
+    if (fonts->Face(32, bold) == nullptr) {
+      error = "cannot read the font " + (bold ? paths.bold : paths.regular).string() + ": " + TTF_GetError();
+      return nullptr;
+    }
+  }
+  return fonts;
+}
+
+SdlFonts::SdlFonts(FontPaths paths) : paths_(std::move(paths)) {}
+
+SdlFonts::~SdlFonts() {
+  faces_.clear();
+  TTF_Quit();
+}
+
+_TTF_Font* SdlFonts::Face(int pixel_size, bool bold) {
+  const int size = std::clamp(pixel_size, kMinPixelSize, kMaxPixelSize);
+  const auto key = std::make_pair(size, bold);
+  auto it = faces_.find(key);
+  if (it != faces_.end()) return it->second.get();
+  const std::string file = (bold ? paths_.bold : paths_.regular).string();
+  TTF_Font* font = TTF_OpenFont(file.c_str(), size);
+  if (font == nullptr) return nullptr;
+  TTF_SetFontHinting(font, TTF_HINTING_LIGHT);
+  faces_.emplace(key, std::unique_ptr<_TTF_Font, FontDeleter>(font));
+  return font;
+}
+
+TextureInfo SdlFonts::Measure(std::string_view utf8, int pixel_size, bool bold) {
+  if (utf8.empty()) return {};
+  TTF_Font* font = Face(pixel_size, bold);
+  if (font == nullptr) return {};
+  const std::string text(utf8);
+  int w = 0;
+  int h = 0;
+  if (TTF_SizeUTF8(font, text.c_str(), &w, &h) != 0) return {};
+  return {w, h};
+}
+
+SurfacePtr SdlFonts::Render(std::string_view utf8, int pixel_size, bool bold, Color color) {
+  if (utf8.empty()) return nullptr;
+  TTF_Font* font = Face(pixel_size, bold);
+  if (font == nullptr) return nullptr;
+  const std::string text(utf8);
+  const SDL_Color c{color.r, color.g, color.b, 255};
+  return SurfacePtr(TTF_RenderUTF8_Blended(font, text.c_str(), c));
+}
+
+}  // namespace engine

@@ -1,0 +1,53 @@
+#include "platform/sdl/sdl_window.h"
+
+#include <SDL.h>
+
+namespace engine {
+
+std::unique_ptr<SdlWindow> SdlWindow::Open(const SdlWindowOptions& options, std::string& error) {
+  if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
+    error = "no display found; run with --headless";
+    return nullptr;
+  }
+  if (SDL_GetNumVideoDisplays() < 1) {
+    SDL_QuitSubSystem(SDL_INIT_VIDEO);
+    error = "no display found; run with --headless";
+    return nullptr;
+  }
+  std::uint32_t flags = SDL_WINDOW_RESIZABLE;
+  if (options.fullscreen) flags |= SDL_WINDOW_FULLSCREEN_DESKTOP;
+  flags |= options.hidden ? SDL_WINDOW_HIDDEN : SDL_WINDOW_SHOWN;
+  SDL_Window* window = SDL_CreateWindow(options.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
+                                        options.width, options.height, flags);
+  if (window == nullptr) {
+    error = std::string("cannot open the game window: ") + SDL_GetError();
+    SDL_QuitSubSystem(SDL_INIT_VIDEO);
+    return nullptr;
+  }
+  SDL_SetWindowMinimumSize(window, 320, 180);
+  // A game played hands-off (auto-play) must not let the screen blank.
+  SDL_DisableScreenSaver();
+  return std::unique_ptr<SdlWindow>(new SdlWindow(window));
+}
+
+void SdlWindow::WindowDeleter::operator()(SDL_Window* window) const { SDL_DestroyWindow(window); }
+
+SdlWindow::~SdlWindow() {
+  window_.reset();
+  SDL_EnableScreenSaver();
+  SDL_QuitSubSystem(SDL_INIT_VIDEO);
+}
+
+std::uint32_t SdlWindow::Id() const { return SDL_GetWindowID(window_.get()); }
+
+bool SdlWindow::IsFullscreen() const {
+  return (SDL_GetWindowFlags(window_.get()) & (SDL_WINDOW_FULLSCREEN | SDL_WINDOW_FULLSCREEN_DESKTOP)) != 0;
+}
+
+void SdlWindow::SetFullscreen(bool fullscreen) {
+  SDL_SetWindowFullscreen(window_.get(), fullscreen ? static_cast<std::uint32_t>(SDL_WINDOW_FULLSCREEN_DESKTOP) : 0u);
+}
+
+void SdlWindow::ToggleFullscreen() { SetFullscreen(!IsFullscreen()); }
+
+}  // namespace engine

@@ -214,7 +214,8 @@ SdlInputPump::Pad& SdlInputPump::PadFor(SDL_JoystickID id) { return pads_[id]; }
 void SdlInputPump::PublishPads() {
   std::array<bool, static_cast<std::size_t>(PadButton::Count)> held{};
   Vec2 axes{};
-  for (const auto& [id, pad] : pads_) {
+  for (const auto& entry : pads_) {
+    const Pad& pad = entry.second;
     for (int b = 0; b < SDL_CONTROLLER_BUTTON_MAX; ++b) {
       if (!pad.buttons[static_cast<std::size_t>(b)]) continue;
       if (std::optional<PadButton> mapped = PadButtonFor(b)) held[static_cast<std::size_t>(*mapped)] = true;

@@ -78,9 +78,12 @@ TEST(DataManager, TheInstanceIsClearedWhenItsComponentGoes) {
   EXPECT_FALSE(DataManager::instance);
 }
 
-TEST(DataManager, AReloadRegistersTheNewRegistryWithNewRecords) {
+TEST(DataManager, AReloadRegistersTheNewRegistryWithNewRecordsAndFreshCatalogs) {
   engine::SceneBuilders::Register("DataManagerReload", [](engine::Scene& scene) {
-    scene.CreateObject("DataManager").AddComponent<DataManager>();
+    auto& object = scene.CreateObject("DataManager");
+    object.AddComponent<DataManager>();
+    object.AddComponent<SettingEquipData>();
+    object.AddComponent<SettingSkillData>();
   });
   engine::Scene scene;
   ASSERT_TRUE(scene.Load("DataManagerReload"));
@@ -94,6 +97,9 @@ TEST(DataManager, AReloadRegistersTheNewRegistryWithNewRecords) {
   ASSERT_NE(after, nullptr);
   EXPECT_EQ(after, scene.Find("DataManager")->GetComponent<DataManager>());
   EXPECT_EQ(after->player_data.gold, 0);
+  scene.Tick(1.0f / 60);
+  EXPECT_EQ(after->equip_dict.size(), 64u);
+  EXPECT_EQ(after->skill_data.size(), 15u);
 }
 
 TEST(DataManager, NoInstanceOutlivesItsScene) {

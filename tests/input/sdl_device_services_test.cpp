@@ -1,6 +1,8 @@
 #include <SDL.h>
 #include <gtest/gtest.h>
 
+#include <cstdlib>
+
 #include "platform/core/log.h"
 #include "platform/sdl/sdl_device_services.h"
 
@@ -16,6 +18,7 @@ TEST(SdlDeviceServices, RefusesALinkItsSettingsDoNotHoldWithoutAskingTheSystem) 
 }
 
 TEST(SdlDeviceServices, KeepsTheScreenAwakeThroughTheScreenSaver) {
+  setenv("SDL_VIDEODRIVER", "dummy", 0);  // no display needed
   ASSERT_EQ(SDL_InitSubSystem(SDL_INIT_VIDEO), 0) << SDL_GetError();
   SdlDeviceServices services({});
   services.KeepScreenAwake(false);

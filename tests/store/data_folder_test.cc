@@ -20,7 +20,10 @@ TEST(DataFolderTest, TheFolderIsChosenInXdgOrder) {
   const Case cases[] = {
       {"override wins", fs::path("/saves/here"), {"/xdg", "/home/p"}, "/saves/here"},
       {"xdg data home", std::nullopt, {"/xdg", "/home/p"}, "/xdg/dotori"},
-      {"home when xdg unset", std::nullopt, {std::nullopt, "/home/p"}, "/home/p/.local/share/dotori"},
+      {"home when xdg unset",
+       std::nullopt,
+       {std::nullopt, "/home/p"},
+       "/home/p/.local/share/dotori"},
       {"home when xdg empty", std::nullopt, {"", "/home/p"}, "/home/p/.local/share/dotori"},
       {"home when xdg relative", std::nullopt, {"data", "/home/p"}, "/home/p/.local/share/dotori"},
   };

@@ -15,19 +15,19 @@ std::string TextFor(std::int32_t sequence) { return "닉네임" + std::to_string
 }  // namespace
 
 const std::array<ScalarKey, 26> kScalarKeys = {{
-    {"first_login", ScalarKind::kInt},        {"exp_rate", ScalarKind::kFloat},
-    {"gold_rate", ScalarKind::kFloat},        {"drop_rate", ScalarKind::kFloat},
-    {"mob_index", ScalarKind::kInt},          {"mob_level", ScalarKind::kInt},
-    {"equip_potion_code", ScalarKind::kInt},  {"buff_time01", ScalarKind::kFloat},
-    {"buff_time02", ScalarKind::kFloat},      {"buff_use01", ScalarKind::kInt},
-    {"buff_use02", ScalarKind::kInt},         {"bgm_sound", ScalarKind::kFloat},
-    {"effect_sound", ScalarKind::kFloat},     {"boss_wait_time", ScalarKind::kFloat},
-    {"boss_wait_time2", ScalarKind::kFloat},  {"boss_wait_time3", ScalarKind::kFloat},
-    {"boss_wait_time4", ScalarKind::kFloat},  {"boss_wait_time5", ScalarKind::kFloat},
-    {"marget_time", ScalarKind::kFloat},      {"time_attack_record", ScalarKind::kInt},
-    {"nickname", ScalarKind::kText},          {"rebirth_count", ScalarKind::kInt},
-    {"use_skill01", ScalarKind::kInt},        {"use_skill02", ScalarKind::kInt},
-    {"use_skill03", ScalarKind::kInt},        {"update_reward_v35", ScalarKind::kInt},
+    {"first_login", ScalarKind::kInt},       {"exp_rate", ScalarKind::kFloat},
+    {"gold_rate", ScalarKind::kFloat},       {"drop_rate", ScalarKind::kFloat},
+    {"mob_index", ScalarKind::kInt},         {"mob_level", ScalarKind::kInt},
+    {"equip_potion_code", ScalarKind::kInt}, {"buff_time01", ScalarKind::kFloat},
+    {"buff_time02", ScalarKind::kFloat},     {"buff_use01", ScalarKind::kInt},
+    {"buff_use02", ScalarKind::kInt},        {"bgm_sound", ScalarKind::kFloat},
+    {"effect_sound", ScalarKind::kFloat},    {"boss_wait_time", ScalarKind::kFloat},
+    {"boss_wait_time2", ScalarKind::kFloat}, {"boss_wait_time3", ScalarKind::kFloat},
+    {"boss_wait_time4", ScalarKind::kFloat}, {"boss_wait_time5", ScalarKind::kFloat},
+    {"marget_time", ScalarKind::kFloat},     {"time_attack_record", ScalarKind::kInt},
+    {"nickname", ScalarKind::kText},         {"rebirth_count", ScalarKind::kInt},
+    {"use_skill01", ScalarKind::kInt},       {"use_skill02", ScalarKind::kInt},
+    {"use_skill03", ScalarKind::kInt},       {"update_reward_v35", ScalarKind::kInt},
 }};
 
 const std::array<const char*, 4> kRecordKeys = {"player_data", "inventory_data", "record_data",
@@ -77,8 +77,8 @@ SaveCheck ReadSave(const engine::KeyValueStore& store) {
     return check;
   }
   if (present != expected) {
-    check.problem = std::to_string(present) + " of the " + std::to_string(expected) +
-                    " keys are present";
+    check.problem =
+        std::to_string(present) + " of the " + std::to_string(expected) + " keys are present";
     return check;
   }
 
@@ -97,15 +97,15 @@ SaveCheck ReadSave(const engine::KeyValueStore& store) {
         break;
     }
     if (!matches) {
-      check.problem = std::string("key ") + scalar.key + " is not from save " +
-                      std::to_string(sequence);
+      check.problem =
+          std::string("key ") + scalar.key + " is not from save " + std::to_string(sequence);
       return check;
     }
   }
   for (const char* key : kRecordKeys) {
     if (store.GetString(key, "") != RecordText(key, sequence)) {
-      check.problem = std::string("record ") + key + " is not from save " +
-                      std::to_string(sequence);
+      check.problem =
+          std::string("record ") + key + " is not from save " + std::to_string(sequence);
       return check;
     }
   }

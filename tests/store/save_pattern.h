@@ -29,8 +29,8 @@ std::string RecordText(std::string_view key, std::int32_t sequence);
 bool WriteSave(engine::KeyValueStore& store, std::int32_t sequence);
 
 struct SaveCheck {
-  bool whole = false;          // an empty store or one complete save
-  std::int32_t sequence = 0;   // 0 for an empty store
+  bool whole = false;         // an empty store or one complete save
+  std::int32_t sequence = 0;  // 0 for an empty store
   std::string problem;
 };
 

@@ -1,5 +1,7 @@
 // The database store itself: what it writes to the file, what survives reopening, and how it
 // refuses files it must not touch.
+#include "platform/store/sqlite_store.h"
+
 #include <gtest/gtest.h>
 
 #include <cstdlib>
@@ -9,7 +11,6 @@
 #include <string>
 #include <vector>
 
-#include "platform/store/sqlite_store.h"
 #include "platform/store/store_backup.h"
 #include "platform/store/store_transaction.h"
 #include "save_pattern.h"
@@ -30,9 +31,8 @@ class SqliteStoreTest : public ::testing::Test {
   fs::path File() const { return folder_.path() / "settings.db"; }
 
   std::unique_ptr<SqliteStore> OpenStore() {
-    engine::StoreOpenResult opened = SqliteStore::Open(File(), [this](std::string_view line) {
-      log_.emplace_back(line);
-    });
+    engine::StoreOpenResult opened =
+        SqliteStore::Open(File(), [this](std::string_view line) { log_.emplace_back(line); });
     EXPECT_EQ(opened.status, StoreOpenStatus::kOpened) << opened.reason;
     return std::move(opened.store);
   }
@@ -212,11 +212,9 @@ TEST_P(DamagedStoreTest, IsReportedKeptAndBackedUp) {
 }
 
 const DamagedCase kDamagedCases[] = {
-    {"random_bytes",
-     [](const fs::path& file) { WriteBytes(file, RandomBytes(8192, 1)); },
+    {"random_bytes", [](const fs::path& file) { WriteBytes(file, RandomBytes(8192, 1)); },
      StoreOpenStatus::kNotADatabase},
-    {"short_text_file",
-     [](const fs::path& file) { WriteBytes(file, "mob_index=3\n"); },
+    {"short_text_file", [](const fs::path& file) { WriteBytes(file, "mob_index=3\n"); },
      StoreOpenStatus::kNotADatabase},
     {"header_overwritten",
      [](const fs::path& file) {
@@ -250,9 +248,7 @@ const DamagedCase kDamagedCases[] = {
      },
      StoreOpenStatus::kForeign},
     {"untagged_database_of_another_program",
-     [](const fs::path& file) {
-       RawDatabase(file).Exec("CREATE TABLE notes (body TEXT)");
-     },
+     [](const fs::path& file) { RawDatabase(file).Exec("CREATE TABLE notes (body TEXT)"); },
      StoreOpenStatus::kForeign},
     {"newer_format",
      [](const fs::path& file) {

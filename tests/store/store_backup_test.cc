@@ -1,3 +1,5 @@
+#include "platform/store/store_backup.h"
+
 #include <gtest/gtest.h>
 
 #include <chrono>
@@ -5,7 +7,6 @@
 #include <ctime>
 
 #include "platform/store/sqlite_store.h"
-#include "platform/store/store_backup.h"
 #include "sqlite_test_support.h"
 #include "temp_folder.h"
 

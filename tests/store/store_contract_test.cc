@@ -106,8 +106,12 @@ TYPED_TEST(StoreContractTest, NumbersReadBackExactly) {
   KeyValueStore& store = *this->store_;
   const std::int32_t ints[] = {0, -1, std::numeric_limits<std::int32_t>::min(),
                                std::numeric_limits<std::int32_t>::max(), 999999999};
-  const float floats[] = {0.1f, -0.0f, 9999.0f, std::numeric_limits<float>::denorm_min(),
-                          std::numeric_limits<float>::max(), std::numeric_limits<float>::infinity(),
+  const float floats[] = {0.1f,
+                          -0.0f,
+                          9999.0f,
+                          std::numeric_limits<float>::denorm_min(),
+                          std::numeric_limits<float>::max(),
+                          std::numeric_limits<float>::infinity(),
                           -std::numeric_limits<float>::infinity()};
   for (std::int32_t value : ints) {
     store.SetInt("i", value);

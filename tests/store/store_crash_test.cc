@@ -1,12 +1,11 @@
 // Kills a saving process at random moments and checks that the store it leaves always opens,
 // passes its check and holds exactly one whole save, never older than the last one reported.
 #include <fcntl.h>
+#include <gtest/gtest.h>
 #include <poll.h>
 #include <signal.h>
 #include <sys/wait.h>
 #include <unistd.h>
-
-#include <gtest/gtest.h>
 
 #include <algorithm>
 #include <chrono>

@@ -53,9 +53,8 @@ DataFolderResult ChooseDataFolder(const std::optional<std::filesystem::path>& ov
     if (xdg.is_absolute()) return Success((xdg / game_folder).lexically_normal());
   }
   if (environment.home && std::filesystem::path(*environment.home).is_absolute()) {
-    return Success(
-        (std::filesystem::path(*environment.home) / ".local" / "share" / game_folder)
-            .lexically_normal());
+    return Success((std::filesystem::path(*environment.home) / ".local" / "share" / game_folder)
+                       .lexically_normal());
   }
   return Failure(
       "cannot find a data folder: neither XDG_DATA_HOME nor HOME is set to an absolute path; "

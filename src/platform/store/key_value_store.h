@@ -9,9 +9,9 @@ namespace engine {
 // The persistent stored-settings store the game keeps its progress in.
 //
 // Types are kept: a key written as int reads back only as int, a float only as float, a text only
-// as text. Reading a key that holds another type returns the caller's default and logs the key once,
-// the same answer a missing key gives; HasKey is still true for it. Writing a key replaces its value
-// and its type.
+// as text. Reading a key that holds another type returns the caller's default and logs the key
+// once, the same answer a missing key gives; HasKey is still true for it. Writing a key replaces
+// its value and its type.
 //
 // Writes outside a batch take effect at once and each one reaches permanent storage by itself.
 // Writes inside a batch are seen by reads at once but reach permanent storage together when the

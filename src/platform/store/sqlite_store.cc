@@ -1,95 +1,21 @@
 #include "platform/store/sqlite_store.h"
 
-#include <sqlite3.h>
-
-#include <algorithm>
 #include <cmath>
-#include <functional>
 #include <limits>
 #include <utility>
-#include <vector>
+
+#include "platform/store/sqlite_open_checks.h"
+#include "platform/store/sqlite_support.h"
 
 namespace engine {
 namespace {
 
-// The fixed texts of every statement; values are only ever bound, never spliced in.
-constexpr char kReadApplicationId[] = "PRAGMA application_id";
-constexpr char kReadUserVersion[] = "PRAGMA user_version";
-constexpr char kCountSchemaObjects[] = "SELECT count(*) FROM sqlite_schema";
-constexpr char kQuickCheck[] = "PRAGMA quick_check(3)";
-constexpr char kUseWal[] = "PRAGMA journal_mode = WAL";
-constexpr char kSyncFull[] = "PRAGMA synchronous = FULL";
-constexpr char kCreateTable[] =
-    "CREATE TABLE IF NOT EXISTS settings (key TEXT PRIMARY KEY NOT NULL, value ANY NOT NULL) STRICT";
-// The same numbers as SqliteStore::kApplicationId and kSchemaVersion; a test holds them equal.
-constexpr char kTagApplicationId[] = "PRAGMA application_id = 1146049618";
-constexpr char kTagUserVersion[] = "PRAGMA user_version = 1";
-constexpr char kSelect[] = "SELECT value FROM settings WHERE key = ?1";
-constexpr char kUpsert[] =
-    "INSERT INTO settings (key, value) VALUES (?1, ?2) "
-    "ON CONFLICT (key) DO UPDATE SET value = excluded.value";
-constexpr char kBegin[] = "BEGIN IMMEDIATE";
-constexpr char kCommit[] = "COMMIT";
-constexpr char kRollback[] = "ROLLBACK";
-constexpr char kSavepoint[] = "SAVEPOINT inner_batch";
-constexpr char kRelease[] = "RELEASE inner_batch";
-constexpr char kRollbackTo[] = "ROLLBACK TO inner_batch";
+using sqlite::ColumnText;
+using sqlite::Message;
 
 constexpr int kBusyTimeoutMs = 2000;
 // Bound texts outlive the step that uses them, so SQLite need not copy them.
 const sqlite3_destructor_type kBoundStatic = nullptr;
-
-std::string Message(sqlite3* db, int rc) {
-  return db != nullptr ? sqlite3_errmsg(db) : sqlite3_errstr(rc);
-}
-
-StoreOpenStatus StatusOf(int rc) {
-  switch (rc & 0xff) {
-    case SQLITE_NOTADB:
-      return StoreOpenStatus::kNotADatabase;
-    case SQLITE_CORRUPT:
-      return StoreOpenStatus::kCorrupt;
-    default:
-      return StoreOpenStatus::kUnavailable;
-  }
-}
-
-// Runs a fixed statement once, handing every row to on_row; answers the final result code.
-int RunOnce(sqlite3* db, const char* sql, const std::function<void(sqlite3_stmt*)>& on_row) {
-  sqlite3_stmt* raw = nullptr;
-  int rc = sqlite3_prepare_v2(db, sql, -1, &raw, nullptr);
-  SqliteStore::Statement statement(raw);
-  if (rc != SQLITE_OK) return rc;
-  while ((rc = sqlite3_step(statement.get())) == SQLITE_ROW) {
-    if (on_row) on_row(statement.get());
-  }
-  return rc == SQLITE_DONE ? SQLITE_OK : rc;
-}
-
-int ReadInteger(sqlite3* db, const char* sql, std::int64_t& out) {
-  return RunOnce(db, sql, [&out](sqlite3_stmt* row) { out = sqlite3_column_int64(row, 0); });
-}
-
-// The statements the store runs compile only against a table of the right shape.
-bool TableUsable(sqlite3* db, std::string& why) {
-  for (const char* sql : {kSelect, kUpsert}) {
-    sqlite3_stmt* raw = nullptr;
-    const int rc = sqlite3_prepare_v2(db, sql, -1, &raw, nullptr);
-    SqliteStore::Statement statement(raw);
-    if (rc != SQLITE_OK) {
-      why = Message(db, rc);
-      return false;
-    }
-  }
-  return true;
-}
-
-std::string ColumnText(sqlite3_stmt* row, int column) {
-  const unsigned char* text = sqlite3_column_text(row, column);
-  if (text == nullptr) return {};
-  const auto size = static_cast<std::size_t>(sqlite3_column_bytes(row, column));
-  return std::string(reinterpret_cast<const char*>(text), size);
-}
 
 std::string_view TypeName(int sqlite_type) {
   switch (sqlite_type) {
@@ -136,18 +62,21 @@ void SqliteStore::StatementFinalizer::operator()(sqlite3_stmt* statement) const 
 
 StoreOpenResult SqliteStore::Open(const std::filesystem::path& file, StoreLogSink sink) {
   StoreOpenResult result;
-  auto fail = [&result, &file](StoreOpenStatus status, const std::string& why) {
-    result.status = status;
-    result.reason = "settings database '" + file.string() + "' " + why;
+  auto fail = [&result, &file](const sqlite::OpenFailure& failure) {
+    result.status = failure.status;
+    result.reason = "settings database '" + file.string() + "' " + failure.why;
+    result.created = false;
     return std::move(result);
   };
 
   sqlite3* raw = nullptr;
-  int rc = sqlite3_open_v2(file.c_str(), &raw,
-                           SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE | SQLITE_OPEN_EXRESCODE,
-                           nullptr);
+  const int rc =
+      sqlite3_open_v2(file.c_str(), &raw,
+                      SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE | SQLITE_OPEN_EXRESCODE, nullptr);
   Database db(raw);
-  if (rc != SQLITE_OK) return fail(StoreOpenStatus::kUnavailable, "cannot be opened: " + Message(db.get(), rc));
+  if (rc != SQLITE_OK) {
+    return fail({StoreOpenStatus::kUnavailable, "cannot be opened: " + Message(db.get(), rc)});
+  }
   // Until the file has passed every check nothing may write into it, not even the checkpoint
   // SQLite runs on close.
   sqlite3_db_config(db.get(), SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 1, nullptr);
@@ -155,76 +84,20 @@ StoreOpenResult SqliteStore::Open(const std::filesystem::path& file, StoreLogSin
   sqlite3_busy_timeout(db.get(), kBusyTimeoutMs);
 
   // A damaged file shows itself only at the first statement that reads it.
-  std::int64_t application_id = 0;
-  std::int64_t user_version = 0;
-  std::int64_t schema_objects = 0;
-  for (auto [sql, out] : {std::pair{kReadApplicationId, &application_id},
-                          std::pair{kReadUserVersion, &user_version},
-                          std::pair{kCountSchemaObjects, &schema_objects}}) {
-    rc = ReadInteger(db.get(), sql, *out);
-    if (rc != SQLITE_OK) return fail(StatusOf(rc), "cannot be read: " + Message(db.get(), rc));
-  }
-  if (sqlite3_db_readonly(db.get(), "main") == 1) {
-    return fail(StoreOpenStatus::kUnavailable, "is read-only");
-  }
-
-  const bool is_new = application_id == 0 && user_version == 0 && schema_objects == 0;
-  if (application_id != kApplicationId && !is_new) {
-    return fail(StoreOpenStatus::kForeign,
-                "belongs to another program (application id " + std::to_string(application_id) + ")");
-  }
-  if (!is_new && user_version > kSchemaVersion) {
-    return fail(StoreOpenStatus::kNewerVersion,
-                "was written by a newer version of the game (format " +
-                    std::to_string(user_version) + ", this one reads up to " +
-                    std::to_string(kSchemaVersion) + ")");
-  }
-
-  std::vector<std::string> problems;
-  rc = RunOnce(db.get(), kQuickCheck,
-               [&problems](sqlite3_stmt* row) { problems.push_back(ColumnText(row, 0)); });
-  if (rc != SQLITE_OK) return fail(StatusOf(rc), "cannot be checked: " + Message(db.get(), rc));
-  if (problems.size() != 1 || problems.front() != "ok") {
-    std::string joined;
-    for (const std::string& problem : problems) joined += (joined.empty() ? "" : "; ") + problem;
-    std::replace(joined.begin(), joined.end(), '\n', ' ');
-    return fail(StoreOpenStatus::kCorrupt, "fails its check: " + joined);
-  }
-  if (!is_new && user_version < kSchemaVersion) {
-    return fail(StoreOpenStatus::kCorrupt, "is tagged as this game's but has no format version");
-  }
-  std::string why;
-  if (!is_new && !TableUsable(db.get(), why)) {
-    return fail(StoreOpenStatus::kCorrupt, "has no usable settings table: " + why);
-  }
-
-  std::string journal_mode;
-  rc = RunOnce(db.get(), kUseWal,
-               [&journal_mode](sqlite3_stmt* row) { journal_mode = ColumnText(row, 0); });
-  if (rc != SQLITE_OK || journal_mode != "wal") {
-    return fail(StoreOpenStatus::kUnavailable,
-                "cannot use write-ahead logging: " + Message(db.get(), rc));
-  }
-  rc = RunOnce(db.get(), kSyncFull, nullptr);
-  if (rc != SQLITE_OK) return fail(StoreOpenStatus::kUnavailable, "cannot sync fully: " + Message(db.get(), rc));
-
-  if (is_new) {
-    // The table and both tags appear together or not at all.
-    for (const char* sql : {kBegin, kCreateTable, kTagApplicationId, kTagUserVersion, kCommit}) {
-      rc = RunOnce(db.get(), sql, nullptr);
-      if (rc != SQLITE_OK) {
-        const std::string setup_error = Message(db.get(), rc);
-        if (sqlite3_get_autocommit(db.get()) == 0) RunOnce(db.get(), kRollback, nullptr);
-        return fail(StatusOf(rc), "cannot be set up: " + setup_error);
-      }
-    }
-    result.created = true;
-  }
+  sqlite::FileTags tags;
+  sqlite::CheckResult failure = sqlite::ReadTags(db.get(), tags);
+  if (!failure) failure = sqlite::CheckOwnership(tags);
+  if (!failure) failure = sqlite::CheckIntegrity(db.get());
+  if (!failure && !tags.IsBlank()) failure = sqlite::CheckTable(db.get());
+  if (!failure) failure = sqlite::UseDurableJournal(db.get());
+  if (!failure && tags.IsBlank()) failure = sqlite::CreateSchema(db.get());
+  if (failure) return fail(*failure);
+  result.created = tags.IsBlank();
 
   std::unique_ptr<SqliteStore> store(new SqliteStore(file, std::move(db), std::move(sink)));
+  std::string why;
   if (!store->PrepareStatements(why)) {
-    result.created = false;
-    return fail(StoreOpenStatus::kUnavailable, "cannot prepare its statements: " + why);
+    return fail({StoreOpenStatus::kUnavailable, "cannot prepare its statements: " + why});
   }
   sqlite3_db_config(store->db_.get(), SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 0, nullptr);
   result.status = StoreOpenStatus::kOpened;
@@ -244,9 +117,10 @@ SqliteStore::~SqliteStore() {
 
 bool SqliteStore::PrepareStatements(std::string& reason) {
   const std::pair<Statement*, const char*> statements[] = {
-      {&select_, kSelect},       {&upsert_, kUpsert},   {&begin_, kBegin},
-      {&commit_, kCommit},       {&rollback_, kRollback}, {&savepoint_, kSavepoint},
-      {&release_, kRelease},     {&rollback_to_, kRollbackTo}};
+      {&select_, sqlite::kSelect},     {&upsert_, sqlite::kUpsert},
+      {&begin_, sqlite::kBegin},       {&commit_, sqlite::kCommit},
+      {&rollback_, sqlite::kRollback}, {&savepoint_, sqlite::kSavepoint},
+      {&release_, sqlite::kRelease},   {&rollback_to_, sqlite::kRollbackTo}};
   for (const auto& [statement, sql] : statements) {
     sqlite3_stmt* raw = nullptr;
     const int rc = sqlite3_prepare_v3(db_.get(), sql, -1, SQLITE_PREPARE_PERSISTENT, &raw, nullptr);

@@ -62,7 +62,8 @@ bool CopyInto(int in, int out, const std::filesystem::path& source,
     }
     std::size_t written = 0;
     while (written < static_cast<std::size_t>(got)) {
-      const ssize_t put = write(out, buffer.data() + written, static_cast<std::size_t>(got) - written);
+      const ssize_t put =
+          write(out, buffer.data() + written, static_cast<std::size_t>(got) - written);
       if (put < 0) {
         if (errno == EINTR) continue;
         reason = "cannot write '" + target.string() + "': " + ErrnoText();

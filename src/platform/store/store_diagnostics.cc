@@ -21,8 +21,8 @@ void StoreDiagnostics::TypeMismatch(std::string_view key, std::string_view store
                                     std::string_view wanted_type) const {
   if (reported_keys_.contains(key)) return;
   reported_keys_.emplace(key);
-  Log("settings: key '" + std::string(key) + "' holds " + std::string(stored_type) +
-      ", read as " + std::string(wanted_type) + "; using the default");
+  Log("settings: key '" + std::string(key) + "' holds " + std::string(stored_type) + ", read as " +
+      std::string(wanted_type) + "; using the default");
 }
 
 void StoreDiagnostics::RefusedNotANumber(std::string_view key) const {

@@ -1,0 +1,35 @@
+#pragma once
+
+// Small helpers over the SQLite C interface, shared by the store and its opening checks.
+// Internal to the store: game code never includes this.
+
+#include <sqlite3.h>
+
+#include <functional>
+#include <memory>
+#include <string>
+
+namespace engine::sqlite {
+
+// The fixed texts of the statements the store keeps prepared; values are only ever bound.
+inline constexpr char kSelect[] = "SELECT value FROM settings WHERE key = ?1";
+inline constexpr char kUpsert[] =
+    "INSERT INTO settings (key, value) VALUES (?1, ?2) "
+    "ON CONFLICT (key) DO UPDATE SET value = excluded.value";
+inline constexpr char kBegin[] = "BEGIN IMMEDIATE";
+inline constexpr char kCommit[] = "COMMIT";
+inline constexpr char kRollback[] = "ROLLBACK";
+inline constexpr char kSavepoint[] = "SAVEPOINT inner_batch";
+inline constexpr char kRelease[] = "RELEASE inner_batch";
+inline constexpr char kRollbackTo[] = "ROLLBACK TO inner_batch";
+
+using OneOffStatement = std::unique_ptr<sqlite3_stmt, decltype(&sqlite3_finalize)>;
+
+std::string Message(sqlite3* db, int rc);
+
+// Runs a fixed statement once, handing every row to on_row; answers SQLITE_OK or the error.
+int RunOnce(sqlite3* db, const char* sql, const std::function<void(sqlite3_stmt*)>& on_row);
+
+std::string ColumnText(sqlite3_stmt* row, int column);
+
+}  // namespace engine::sqlite

@@ -1,0 +1,301 @@
+#include "platform/ui/ui_system.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "platform/core/game_object.h"
+#include "platform/core/scene.h"
+#include "platform/input/input.h"
+#include "platform/render/graphics.h"
+#include "platform/render/render_system.h"
+#include "platform/ui/canvas.h"
+#include "platform/ui/grid_layout.h"
+#include "platform/ui/scroll_list.h"
+#include "platform/ui/text_input.h"
+#include "platform/ui/ui_graphic.h"
+#include "platform/ui/ui_painter.h"
+#include "platform/ui/ui_widget.h"
+#include "platform/ui/utf8.h"
+
+namespace engine {
+namespace {
+
+template <class T>
+T* Live(T* component) {
+  return component != nullptr && component->isActiveAndEnabled() ? component : nullptr;
+}
+
+bool Shown(const GameObject& object) { return object.activeSelf() && !object.IsRemoved(); }
+
+// A nested canvas is drawn as a canvas of its own, not as part of its parent's tree.
+bool StartsOwnCanvas(const GameObject& object) { return object.GetComponent<Canvas>() != nullptr; }
+
+bool CatchesPointer(const GameObject& object) {
+  for (std::size_t i = 0; i < object.ComponentCount(); ++i) {
+    Component& c = object.ComponentAt(i);
+    if (!c.isActiveAndEnabled()) continue;
+    if (dynamic_cast<UiWidget*>(&c) != nullptr) return true;
+    if (auto* g = dynamic_cast<UiGraphic*>(&c); g != nullptr && g->raycast_target) return true;
+  }
+  return false;
+}
+
+bool InRect(const RectF& r, Vec2 p) { return p.x >= r.x && p.y >= r.y && p.x < r.x + r.w && p.y < r.y + r.h; }
+
+RectF Intersect(const RectF& a, const RectF& b) {
+  const float x0 = std::max(a.x, b.x);
+  const float y0 = std::max(a.y, b.y);
+  const float x1 = std::min(a.x + a.w, b.x + b.w);
+  const float y1 = std::min(a.y + a.h, b.y + b.h);
+  return {x0, y0, std::max(0.0f, x1 - x0), std::max(0.0f, y1 - y0)};
+}
+
+bool IsWithin(const GameObject* object, const GameObject& ancestor) {
+  for (const GameObject* o = object; o != nullptr; o = o->parent()) {
+    if (o == &ancestor) return true;
+  }
+  return false;
+}
+
+}  // namespace
+
+UiSystem::UiSystem(Scene& scene) : scene_(scene) {
+  pass_ = scene_.Service<RenderSystem>().AddCanvasPass(*this, kCanvasPassOrder);
+}
+
+UiSystem::~UiSystem() = default;
+
+void UiSystem::AddCanvas(Canvas& canvas) {
+  RemoveCanvas(canvas);
+  canvases_.push_back(canvas.RefAs(&canvas));
+}
+
+void UiSystem::RemoveCanvas(Canvas& canvas) {
+  std::erase_if(canvases_, [&canvas](const ComponentRef<Canvas>& r) { return !r.Alive() || r.Get() == &canvas; });
+}
+
+std::vector<Canvas*> UiSystem::OrderedCanvases() {
+  std::vector<Canvas*> out;
+  for (const auto& ref : canvases_) {
+    if (Canvas* c = Live(ref.Get())) out.push_back(c);
+  }
+  std::stable_sort(out.begin(), out.end(), [](const Canvas* a, const Canvas* b) { return a->sort_order < b->sort_order; });
+  return out;
+}
+
+TextMeasure UiSystem::ApproximateMeasure() {
+  return [](std::string_view utf8, const TextStyle& style) {
+    float width = 0.0f;
+    std::size_t pos = 0;
+    char32_t cp = 0;
+    const auto size = static_cast<float>(style.size);
+    while (pos < utf8.size()) {
+      DecodeUtf8(utf8, pos, cp);
+      width += IsBreakAnywhereScript(cp) ? size : size * 0.5f;
+    }
+    return TextureInfo{static_cast<int>(std::lround(width)), static_cast<int>(std::lround(size * 1.15f))};
+  };
+}
+
+TextMeasure UiSystem::Measure() const {
+  if (Graphics::Device() == nullptr) return ApproximateMeasure();
+  // Asked for the device at each measure: it may be replaced while the scene lives.
+  return [](std::string_view utf8, const TextStyle& style) {
+    RenderDevice* device = Graphics::Device();
+    return device != nullptr ? device->MeasureText(utf8, style) : ApproximateMeasure()(utf8, style);
+  };
+}
+
+// Layout ----------------------------------------------------------------------------------------
+
+void UiSystem::LayoutAll() {
+  for (Canvas* canvas : OrderedCanvases()) LayoutNode(canvas->gameObject(), Canvas::RootPlacement());
+}
+
+void UiSystem::LayoutNode(GameObject& object, const UiPlacement& parent) {
+  const bool root = object.GetComponent<Canvas>() != nullptr;
+  const UiRect* rect = object.GetComponent<UiRect>();
+  if (!root && rect == nullptr) return;
+  if (GridLayout* grid = Live(object.GetComponent<GridLayout>())) grid->Arrange(parent.size);
+  const UiPlacement self = root ? Canvas::RootPlacement() : rect->PlaceIn(parent);
+  for (std::size_t i = 0; i < object.ChildCount(); ++i) {
+    GameObject& child = object.Child(i);
+    if (Shown(child) && !StartsOwnCanvas(child)) LayoutNode(child, self);
+  }
+  // After the children: the content's size is known now.
+  if (ScrollList* list = Live(object.GetComponent<ScrollList>())) list->Refresh(self);
+}
+
+// Drawing ---------------------------------------------------------------------------------------
+
+void UiSystem::DrawCanvas(RenderDevice& device, const CanvasMapping& mapping) {
+  LayoutAll();
+  UiPainter painter(device, mapping, [](std::string_view path) {
+    SpriteRegistry* sprites = Graphics::Sprites();
+    return sprites != nullptr ? sprites->Get(path) : SpriteFrame{};
+  });
+  for (Canvas* canvas : OrderedCanvases()) DrawNode(canvas->gameObject(), Canvas::RootPlacement(), painter);
+}
+
+void UiSystem::DrawNode(GameObject& object, const UiPlacement& parent, UiPainter& painter) {
+  const bool root = object.GetComponent<Canvas>() != nullptr;
+  const UiRect* rect = object.GetComponent<UiRect>();
+  if (!root && rect == nullptr) return;
+  const UiPlacement self = root ? Canvas::RootPlacement() : rect->PlaceIn(parent);
+  for (std::size_t i = 0; i < object.ComponentCount(); ++i) {
+    if (auto* g = Live(dynamic_cast<UiGraphic*>(&object.ComponentAt(i)))) g->Draw(painter, self);
+  }
+  const bool clips = rect != nullptr && rect->clip_children;
+  if (clips) {
+    painter.PushClip(self.Rect());
+    if (!painter.Visible(self.Rect())) {
+      painter.PopClip();
+      return;
+    }
+  }
+  for (std::size_t i = 0; i < object.ChildCount(); ++i) {
+    GameObject& child = object.Child(i);
+    if (Shown(child) && !StartsOwnCanvas(child)) DrawNode(child, self, painter);
+  }
+  if (clips) painter.PopClip();
+}
+
+// Pointer ---------------------------------------------------------------------------------------
+
+GameObject* UiSystem::TopMostAt(Vec2 point) {
+  Hit hit;
+  for (Canvas* canvas : OrderedCanvases()) HitNode(canvas->gameObject(), Canvas::RootPlacement(), nullptr, point, hit);
+  return hit.object;
+}
+
+void UiSystem::HitNode(GameObject& object, const UiPlacement& parent, const RectF* clip, Vec2 point, Hit& hit) {
+  const bool root = object.GetComponent<Canvas>() != nullptr;
+  const UiRect* rect = object.GetComponent<UiRect>();
+  if (!root && rect == nullptr) return;
+  const UiPlacement self = root ? Canvas::RootPlacement() : rect->PlaceIn(parent);
+  const bool inside_clip = clip == nullptr || InRect(*clip, point);
+  if (!root && inside_clip && self.Contains(point) && CatchesPointer(object)) hit.object = &object;
+  RectF child_clip{};
+  const RectF* next_clip = clip;
+  if (rect != nullptr && rect->clip_children) {
+    child_clip = clip != nullptr ? Intersect(*clip, self.Rect()) : self.Rect();
+    if (!InRect(child_clip, point)) return;  // nothing under it can be hit here
+    next_clip = &child_clip;
+  }
+  for (std::size_t i = 0; i < object.ChildCount(); ++i) {
+    GameObject& child = object.Child(i);
+    if (Shown(child) && !StartsOwnCanvas(child)) HitNode(child, self, next_clip, point, hit);
+  }
+}
+
+UiWidget* UiSystem::LiveCapture() const { return Live(captured_.Get()); }
+
+void UiSystem::BeginPress(Vec2 position, Vec2 press_position) {
+  const PointerEvent event{position, press_position};
+  UiWidget* target = nullptr;
+  for (GameObject* o = TopMostAt(press_position); o != nullptr && target == nullptr; o = o->parent()) {
+    for (std::size_t i = 0; i < o->ComponentCount() && target == nullptr; ++i) {
+      auto* w = Live(dynamic_cast<UiWidget*>(&o->ComponentAt(i)));
+      if (w != nullptr && w->OnPointerDown(event)) target = w;
+    }
+    if (o->GetComponent<Canvas>() != nullptr) break;
+  }
+  if (UiWidget* old = Live(focused_.Get()); old != nullptr && old != target) old->OnFocusLost();
+  focused_ = target != nullptr ? target->RefAs(target) : ComponentRef<UiWidget>{};
+  if (target == nullptr) return;
+  captured_ = target->RefAs(target);
+  if (target->HandlesDrag()) return;
+  // A button inside a scroll list: the list takes over if the pointer moves far enough.
+  for (GameObject* o = target->gameObject().parent(); o != nullptr; o = o->parent()) {
+    for (std::size_t i = 0; i < o->ComponentCount(); ++i) {
+      auto* w = Live(dynamic_cast<UiWidget*>(&o->ComponentAt(i)));
+      if (w != nullptr && w->HandlesDrag()) {
+        drag_parent_ = w->RefAs(w);
+        return;
+      }
+    }
+    if (o->GetComponent<Canvas>() != nullptr) break;
+  }
+}
+
+void UiSystem::HandOverToDragParent(Vec2 position) {
+  UiWidget* parent = Live(drag_parent_.Get());
+  drag_parent_ = {};
+  if (parent == nullptr) return;
+  if (UiWidget* old = LiveCapture()) old->OnPointerCancel();
+  captured_ = {};
+  // The drag starts where the hand-over happens, so the list does not jump by the threshold.
+  if (parent->OnPointerDown({position, position})) captured_ = parent->RefAs(parent);
+}
+
+void UiSystem::RoutePointer() {
+  const PointerState& p = Input::Pointer();
+  if (captured_ && LiveCapture() == nullptr) {
+    captured_ = {};
+    drag_parent_ = {};
+  }
+
+  if (p.wheel != 0.0f) {
+    bool used = false;
+    for (GameObject* o = TopMostAt(p.position); o != nullptr && !used; o = o->parent()) {
+      for (std::size_t i = 0; i < o->ComponentCount() && !used; ++i) {
+        auto* w = Live(dynamic_cast<UiWidget*>(&o->ComponentAt(i)));
+        used = w != nullptr && w->OnScroll(p.wheel);
+      }
+    }
+  }
+
+  auto release = [this](Vec2 position) {
+    if (UiWidget* w = LiveCapture()) {
+      const bool over_self = IsWithin(TopMostAt(position), w->gameObject());
+      const PointerEvent event{position, Input::Pointer().press_position};
+      captured_ = {};
+      drag_parent_ = {};
+      w->OnPointerUp(event, over_self);
+    }
+    captured_ = {};
+    drag_parent_ = {};
+  };
+
+  // Let go and pressed again within one frame: the old press ends before the new one begins.
+  const bool release_first = p.pressed && p.released && p.down;
+  if (release_first) release(p.position);
+
+  if (p.pressed) {
+    if (UiWidget* old = LiveCapture()) old->OnPointerCancel();
+    captured_ = {};
+    drag_parent_ = {};
+    BeginPress(p.position, p.press_position);
+  } else if (UiWidget* w = LiveCapture(); w != nullptr && p.down) {
+    if (w->HandlesDrag()) {
+      w->OnPointerDrag({p.position, p.press_position});
+    } else if (drag_parent_ && (p.position - p.press_position).Length() > kDragThreshold) {
+      HandOverToDragParent(p.position);
+    }
+  }
+
+  if (p.released && !release_first) {
+    release(p.position);
+  } else if (!p.down && !p.released && captured_) {
+    // The pointer went away without a release (input reset): nothing is clicked.
+    if (UiWidget* w = LiveCapture()) w->OnPointerCancel();
+    captured_ = {};
+    drag_parent_ = {};
+  }
+}
+
+bool UiSystem::PointerOverUi() { return PointerHeld() || TopMostAt(Input::Pointer().position) != nullptr; }
+
+bool UiSystem::PointerHeld() const { return LiveCapture() != nullptr; }
+
+bool UiSystem::WantsTextInput() const {
+  const auto* input = dynamic_cast<const TextInput*>(Live(focused_.Get()));
+  return input != nullptr && input->focused();
+}
+
+void UiSystem::LateFrame() {
+  LayoutAll();
+  RoutePointer();
+}
+
+}  // namespace engine

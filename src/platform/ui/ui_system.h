@@ -1,0 +1,89 @@
+#pragma once
+
+#include <vector>
+
+#include "platform/core/object_ref.h"
+#include "platform/core/scene_service.h"
+#include "platform/render/canvas_pass.h"
+#include "platform/ui/text_layout.h"
+#include "platform/ui/ui_rect.h"
+
+namespace engine {
+
+class Canvas;
+class GameObject;
+class Scene;
+class UiPainter;
+class UiWidget;
+
+// The scene's UI: lays out grids and scroll lists, hands the pointer to widgets, and draws every
+// canvas over the world through the drawing system's canvas pass.
+//
+// Order: canvases by sort order, then the order they were shown; inside a canvas, parents before
+// children and earlier siblings before later ones, so later ones are drawn on top and are first
+// to get the pointer. A press goes to the top-most object under it that catches the pointer (a
+// picture or text marked as a raycast target, or a widget) and from there to the nearest widget
+// up the hierarchy that takes it; nothing behind it hears that press.
+//
+// Widgets hear the pointer once a frame, after the components' updates. Their callbacks may
+// show, hide or remove objects; a scene change from a callback must go through RequestLoad.
+class UiSystem : public SceneService, public CanvasPass {
+ public:
+  explicit UiSystem(Scene& scene);
+  UiSystem(const UiSystem&) = delete;
+  UiSystem& operator=(const UiSystem&) = delete;
+  ~UiSystem() override;
+
+  // The canvas pass is drawn after every pass of a lower order.
+  static constexpr int kCanvasPassOrder = 0;
+  // How far the pointer moves before a press inside a scroll list becomes a drag of the list.
+  static constexpr float kDragThreshold = 12.0f;
+
+  void AddCanvas(Canvas& canvas);
+  void RemoveCanvas(Canvas& canvas);
+
+  // Places grids and clamps scroll lists; runs before the pointer is handed out and before drawing.
+  void LayoutAll();
+  // Hands this frame's pointer to the widgets.
+  void RoutePointer();
+
+  // The top-most object catching the pointer at a canvas point, or nullptr.
+  GameObject* TopMostAt(Vec2 canvas_point);
+  // For game code that reacts to taps on the world: true while the pointer is over the UI or a
+  // widget holds it.
+  bool PointerOverUi();
+  bool PointerHeld() const;
+  // True while a text field is being edited (the backend shows the system keyboard).
+  bool WantsTextInput() const;
+
+  // How text is measured: by the installed drawing device, else by a fixed rule (half the size
+  // for each narrow character, the full size for a wide one, 1.15 times the size in height).
+  TextMeasure Measure() const;
+  static TextMeasure ApproximateMeasure();
+
+  // SceneService.
+  void LateFrame() override;
+  // CanvasPass.
+  void DrawCanvas(RenderDevice& device, const CanvasMapping& mapping) override;
+
+ private:
+  struct Hit {
+    GameObject* object = nullptr;
+  };
+  std::vector<Canvas*> OrderedCanvases();
+  void LayoutNode(GameObject& object, const UiPlacement& parent);
+  void DrawNode(GameObject& object, const UiPlacement& parent, UiPainter& painter);
+  void HitNode(GameObject& object, const UiPlacement& parent, const RectF* clip, Vec2 point, Hit& hit);
+  void BeginPress(Vec2 position, Vec2 press_position);
+  void HandOverToDragParent(Vec2 position);
+  UiWidget* LiveCapture() const;
+
+  Scene& scene_;
+  CanvasPassRegistration pass_;
+  std::vector<ComponentRef<Canvas>> canvases_;
+  ComponentRef<UiWidget> captured_;     // the widget following the held pointer
+  ComponentRef<UiWidget> drag_parent_;  // the scroll list that takes over once the pointer moves
+  ComponentRef<UiWidget> focused_;      // the widget the last press went to
+};
+
+}  // namespace engine

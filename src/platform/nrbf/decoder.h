@@ -1,0 +1,109 @@
+#pragma once
+
+// Internal to the reader: the state of one decoding run, split by record kind over
+// decoder*.cpp.
+
+#include <cstddef>
+#include <cstdint>
+#include <span>
+#include <string>
+#include <unordered_map>
+#include <vector>
+
+#include "platform/nrbf/byte_reader.h"
+#include "platform/nrbf/graph.h"
+#include "platform/nrbf/reader.h"
+
+namespace engine::nrbf::detail {
+
+// Ids are chosen by whoever wrote the stream; mixing them keeps crafted ids from piling into
+// one bucket.
+struct IdHash {
+  std::size_t operator()(std::int32_t id) const {
+    std::uint64_t x = static_cast<std::uint32_t>(id) + 0x9E3779B97F4A7C15ull;
+    x = (x ^ (x >> 30)) * 0xBF58476D1CE4E5B9ull;
+    x = (x ^ (x >> 27)) * 0x94D049BB133111EBull;
+    return static_cast<std::size_t>(x ^ (x >> 31));
+  }
+};
+
+class Decoder {
+ public:
+  Decoder(std::span<const std::uint8_t> bytes, const ReadLimits& limits);
+  Result<Graph> Run();
+
+ private:
+  // A record whose member values or array elements are still to come. Work is kept on this
+  // explicit stack, never on the call stack.
+  struct Frame {
+    NodeRef node;
+    bool is_array = false;
+    std::int64_t next = 0;
+    std::int64_t count = 0;
+  };
+  // A MemberReference waiting for the whole stream, since its target may come later.
+  struct PendingRef {
+    NodeRef holder;
+    std::size_t slot = 0;  // member index, or position in the array's entries
+    std::int32_t target = 0;
+    std::size_t offset = 0;
+  };
+  struct IdEntry {
+    bool is_library = false;
+    NodeRef node;
+  };
+
+  // decoder.cpp: the stream and the slots of nested records
+  Status ReadHeader();
+  Status ReadTopLevel();
+  Status FillNextSlot();
+  Status ReadLibrary(std::size_t offset);
+  Result<NodeRef> ReadObjectRecord(RecordType type, std::size_t offset, bool in_slot);
+  Status Store(NodeRef holder, bool is_array, std::int64_t position, Value v);
+  Status PushFrame(Frame f);
+  Status CountRecord(std::size_t offset);
+  Status CountValues(std::int64_t n, std::size_t offset);
+  Status CountMembers(std::int64_t n, std::size_t offset);
+  Status RegisterId(std::int32_t id, IdEntry entry, std::size_t offset);
+
+  // decoder_classes.cpp
+  Result<NodeRef> ReadClassWithId(std::size_t offset, bool in_slot);
+  Result<NodeRef> ReadClassRecord(RecordType type, std::size_t offset, bool in_slot);
+  Result<MemberType> ReadAdditionalInfo(BinaryType kind);
+  Result<std::string> ReadTypeName();
+  Result<std::string> ReadLibraryRef();
+  Result<NodeRef> AddClassNode(std::int32_t id, std::uint32_t layout, bool in_slot, std::size_t offset);
+
+  // decoder_arrays.cpp
+  Result<NodeRef> ReadArraySinglePrimitive(std::size_t offset);
+  Result<NodeRef> ReadArraySingle(BinaryType element, std::size_t offset);
+  Result<NodeRef> ReadBinaryArray(std::size_t offset);
+  Result<std::int32_t> ReadLength();
+  Result<NodeRef> AddArrayNode(std::int32_t id, ArrayNode array, std::size_t offset);
+  Status ReadPrimitiveElements(NodeRef array, PrimitiveType type, std::int64_t count);
+
+  // decoder_values.cpp
+  Result<Value> ReadPrimitive(PrimitiveType type);
+  Status ReadChars(std::vector<ArrayEntry>& entries, std::int64_t count);
+
+  // decoder_links.cpp
+  Status ResolveReferences();
+  Result<NodeRef> FindRoot() const;
+  const MemberType& SlotType(NodeRef holder, std::size_t slot) const;
+
+  ByteReader in_;
+  ReadLimits limits_;
+  Graph graph_;
+  std::int32_t root_id_ = 0;
+  std::unordered_map<std::int32_t, IdEntry, IdHash> ids_;
+  std::unordered_map<std::int32_t, std::string, IdHash> libraries_;
+  std::unordered_map<std::int32_t, std::uint32_t, IdHash> metadata_;
+  std::vector<Frame> frames_;
+  std::vector<PendingRef> pending_;
+  std::size_t records_ = 0;
+  std::int64_t values_ = 0;
+  std::int64_t members_ = 0;
+  bool done_ = false;
+};
+
+}  // namespace engine::nrbf::detail

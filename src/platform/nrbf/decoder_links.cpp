@@ -1,0 +1,44 @@
+#include "platform/nrbf/decoder.h"
+#include "platform/nrbf/validate.h"
+
+namespace engine::nrbf::detail {
+
+const MemberType& Decoder::SlotType(NodeRef holder, std::size_t slot) const {
+  const auto& content = graph_.nodes[holder.index].content;
+  if (const auto* a = std::get_if<ArrayNode>(&content)) return a->element_type;
+  const auto& c = std::get<ClassNode>(content);
+  return graph_.layouts[c.layout].members[slot].type;
+}
+
+Status Decoder::ResolveReferences() {
+  for (const PendingRef& p : pending_) {
+    auto it = ids_.find(p.target);
+    if (it == ids_.end()) {
+      return in_.FailAt(p.offset, "reference to object " + std::to_string(p.target) + ", which the stream does not hold");
+    }
+    if (it->second.is_library) {
+      return in_.FailAt(p.offset, "reference to library " + std::to_string(p.target) + " where an object belongs");
+    }
+    const NodeRef target = it->second.node;
+    if (auto s = CheckSlotValue(graph_, SlotType(p.holder, p.slot), target); !s) {
+      return in_.FailAt(p.offset, "reference to object " + std::to_string(p.target) + ": " + s.error().reason);
+    }
+    auto& content = graph_.nodes[p.holder.index].content;
+    if (auto* a = std::get_if<ArrayNode>(&content)) {
+      a->entries[p.slot].value = target;
+    } else {
+      std::get<ClassNode>(content).values[p.slot] = target;
+    }
+  }
+  return {};
+}
+
+Result<NodeRef> Decoder::FindRoot() const {
+  auto it = ids_.find(root_id_);
+  if (it == ids_.end() || it->second.is_library) {
+    return in_.FailAt(1, "root object " + std::to_string(root_id_) + " is not in the stream");
+  }
+  return it->second.node;
+}
+
+}  // namespace engine::nrbf::detail

@@ -1,0 +1,93 @@
+#pragma once
+
+#include <cstdint>
+#include <optional>
+#include <string_view>
+
+namespace engine::nrbf {
+
+// The first byte of every record.
+enum class RecordType : std::uint8_t {
+  SerializedStreamHeader = 0,
+  ClassWithId = 1,
+  SystemClassWithMembers = 2,
+  ClassWithMembers = 3,
+  SystemClassWithMembersAndTypes = 4,
+  ClassWithMembersAndTypes = 5,
+  BinaryObjectString = 6,
+  BinaryArray = 7,
+  MemberPrimitiveTyped = 8,
+  MemberReference = 9,
+  ObjectNull = 10,
+  MessageEnd = 11,
+  BinaryLibrary = 12,
+  ObjectNullMultiple256 = 13,
+  ObjectNullMultiple = 14,
+  ArraySinglePrimitive = 15,
+  ArraySingleObject = 16,
+  ArraySingleString = 17,
+  MethodCall = 21,
+  MethodReturn = 22,
+};
+
+// How a member or an array element is declared.
+enum class BinaryType : std::uint8_t {
+  Primitive = 0,
+  String = 1,
+  Object = 2,
+  SystemClass = 3,
+  Class = 4,
+  ObjectArray = 5,
+  StringArray = 6,
+  PrimitiveArray = 7,
+};
+
+// Primitive types; 4 is unused by the format.
+enum class PrimitiveType : std::uint8_t {
+  Boolean = 1,
+  Byte = 2,
+  Char = 3,
+  Decimal = 5,
+  Double = 6,
+  Int16 = 7,
+  Int32 = 8,
+  Int64 = 9,
+  SByte = 10,
+  Single = 11,
+  TimeSpan = 12,
+  DateTime = 13,
+  UInt16 = 14,
+  UInt32 = 15,
+  UInt64 = 16,
+};
+
+enum class BinaryArrayType : std::uint8_t {
+  Single = 0,
+  Jagged = 1,
+  Rectangular = 2,
+  SingleOffset = 3,
+  JaggedOffset = 4,
+  RectangularOffset = 5,
+};
+
+// Largest element count .NET allows in one array.
+inline constexpr std::int64_t kMaxArrayLength = 2147483591;
+
+std::optional<RecordType> RecordTypeFromByte(std::uint8_t b);
+std::optional<BinaryType> BinaryTypeFromByte(std::uint8_t b);
+std::optional<PrimitiveType> PrimitiveTypeFromByte(std::uint8_t b);
+std::optional<BinaryArrayType> BinaryArrayTypeFromByte(std::uint8_t b);
+
+std::string_view Name(RecordType t);
+std::string_view Name(BinaryType t);
+std::string_view Name(PrimitiveType t);
+std::string_view Name(BinaryArrayType t);
+
+// Bytes of a raw value, or 0 for the variable-length Char and Decimal.
+int FixedSize(PrimitiveType t);
+
+// The offset kinds carry lower bounds; the single and jagged kinds have rank 1.
+bool HasLowerBounds(BinaryArrayType t);
+bool IsRankOne(BinaryArrayType t);
+
+}  // namespace engine::nrbf

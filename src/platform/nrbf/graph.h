@@ -1,0 +1,87 @@
+#pragma once
+
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <variant>
+#include <vector>
+
+#include "platform/nrbf/member_type.h"
+#include "platform/nrbf/values.h"
+
+namespace engine::nrbf {
+
+struct MemberInfo {
+  std::string name;
+  MemberType type;
+  bool operator==(const MemberInfo&) const = default;
+};
+
+// A class as the stream describes it: full type name, library and members in declared order.
+// An empty library means .NET's core library (the "System" records).
+struct ClassLayout {
+  std::string name;
+  std::string library;
+  std::vector<MemberInfo> members;
+
+  bool operator==(const ClassLayout&) const = default;
+  bool is_system() const { return library.empty(); }
+  std::optional<std::size_t> Find(std::string_view member) const;
+};
+
+// An instance of a class. A value type (a .NET struct) is written in place in the slot that
+// holds it rather than referenced.
+struct ClassNode {
+  std::uint32_t layout = 0;
+  std::vector<Value> values;  // one per member of the layout
+  bool is_value_type = false;
+};
+
+struct StringNode {
+  std::string text;  // UTF-8
+};
+
+// One non-null element of an array, by its row-major position.
+struct ArrayEntry {
+  std::uint32_t index = 0;
+  Value value;
+};
+
+// An array of any rank. Only non-null elements are stored, in rising index order, so a
+// declared length costs nothing until elements arrive.
+struct ArrayNode {
+  BinaryArrayType array_type = BinaryArrayType::Single;
+  std::vector<std::int32_t> lengths;       // one per dimension
+  std::vector<std::int32_t> lower_bounds;  // one per dimension, zero unless an offset kind
+  MemberType element_type;
+  std::vector<ArrayEntry> entries;
+
+  std::int64_t Length() const;  // product of the lengths
+  // The element at a row-major position; null when none is stored.
+  Value At(std::int64_t index) const;
+};
+
+struct Node {
+  std::int32_t id = 0;  // the stream's object id; 0 for nodes built in code
+  std::variant<ClassNode, StringNode, ArrayNode> content;
+};
+
+// The neutral graph of one stream: no .NET type is ever created from it. Objects refer to one
+// another by NodeRef, so cycles and shared objects are plain data.
+struct Graph {
+  std::vector<ClassLayout> layouts;
+  std::vector<Node> nodes;
+  NodeRef root;
+
+  bool Contains(NodeRef r) const { return r.index < nodes.size(); }
+  const ClassNode* AsClass(NodeRef r) const;
+  const StringNode* AsString(NodeRef r) const;
+  const ArrayNode* AsArray(NodeRef r) const;
+  const ClassLayout& LayoutOf(const ClassNode& c) const { return layouts[c.layout]; }
+};
+
+// "class", "string" or "array".
+std::string_view KindName(const Node& n);
+
+}  // namespace engine::nrbf

@@ -1,0 +1,168 @@
+#include "platform/nrbf/validate.h"
+
+#include <span>
+#include <string>
+#include <string_view>
+
+#include "platform/nrbf/type_names.h"
+#include "platform/nrbf/utf8.h"
+
+namespace engine::nrbf {
+namespace {
+
+std::string Found(const Graph& graph, const Value& value) {
+  if (IsNull(value)) return "null";
+  if (auto p = PrimitiveTypeOf(value)) return std::string("a ") + std::string(Name(*p));
+  const NodeRef r = std::get<NodeRef>(value);
+  if (!graph.Contains(r)) return "a missing object";
+  if (const auto* a = graph.AsArray(r)) return "an array of " + a->element_type.Describe();
+  return std::string("a ") + std::string(KindName(graph.nodes[r.index]));
+}
+
+bool IsSingleDimension(const ArrayNode& a) { return a.lengths.size() == 1; }
+
+}  // namespace
+
+Status CheckSlotValue(const Graph& graph, const MemberType& type, const Value& value) {
+  auto refuse = [&] { return Fail(Found(graph, value) + " where " + type.Describe() + " belongs"); };
+  if (IsNull(value)) return type.kind == BinaryType::Primitive ? Status(refuse()) : Status();
+  if (auto p = PrimitiveTypeOf(value)) {
+    if (type.kind == BinaryType::Primitive) return *p == type.primitive ? Status() : Status(refuse());
+    return type.kind == BinaryType::Object || type.kind == BinaryType::SystemClass ? Status() : Status(refuse());
+  }
+  const NodeRef r = std::get<NodeRef>(value);
+  if (!graph.Contains(r)) return refuse();
+  const ArrayNode* array = graph.AsArray(r);
+  switch (type.kind) {
+    case BinaryType::Primitive: return refuse();
+    case BinaryType::String: return graph.AsString(r) ? Status() : Status(refuse());
+    case BinaryType::Object:
+    case BinaryType::SystemClass: return {};
+    case BinaryType::Class: return graph.AsString(r) ? Status(refuse()) : Status();
+    case BinaryType::ObjectArray:
+      return array && IsSingleDimension(*array) && array->element_type.kind == BinaryType::Object ? Status() : Status(refuse());
+    case BinaryType::StringArray:
+      return array && IsSingleDimension(*array) && array->element_type.kind == BinaryType::String ? Status() : Status(refuse());
+    case BinaryType::PrimitiveArray:
+      return array && IsSingleDimension(*array) && array->element_type == MemberType::Of(type.primitive) ? Status() : Status(refuse());
+  }
+  return refuse();
+}
+
+namespace {
+
+Status CheckArrayShape(const ArrayNode& a) {
+  const std::size_t rank = a.lengths.size();
+  if (rank < 1 || rank > 32 || a.lower_bounds.size() != rank) return Fail("array has a bad rank");
+  if (IsRankOne(a.array_type) != (rank == 1)) return Fail(std::string(Name(a.array_type)) + " array of rank " + std::to_string(rank));
+  for (std::size_t i = 0; i < rank; ++i) {
+    if (a.lengths[i] < 0) return Fail("array with a negative length");
+    if (!HasLowerBounds(a.array_type) && a.lower_bounds[i] != 0) {
+      return Fail(std::string(Name(a.array_type)) + " array with a lower bound");
+    }
+  }
+  if (a.Length() > kMaxArrayLength) return Fail("array has more elements than .NET allows");
+  const bool jagged = a.array_type == BinaryArrayType::Jagged || a.array_type == BinaryArrayType::JaggedOffset;
+  if (jagged && !IsArrayType(a.element_type)) return Fail("jagged array whose elements are not arrays");
+  std::int64_t previous = -1;
+  for (const ArrayEntry& e : a.entries) {
+    if (static_cast<std::int64_t>(e.index) <= previous || e.index >= a.Length()) {
+      return Fail("array elements out of order or beyond its length");
+    }
+    previous = e.index;
+  }
+  if (a.element_type.kind == BinaryType::Primitive && static_cast<std::int64_t>(a.entries.size()) != a.Length()) {
+    return Fail("primitive array with missing elements");
+  }
+  return {};
+}
+
+Status CheckText(std::string_view text, std::string_view what) {
+  std::span<const std::uint8_t> bytes(reinterpret_cast<const std::uint8_t*>(text.data()), text.size());
+  if (utf8::FindInvalid(bytes)) return Fail(std::string(what) + " is not valid UTF-8");
+  return {};
+}
+
+bool IsSurrogate(char16_t u) { return u >= 0xD800 && u <= 0xDFFF; }
+
+// Primitive values the stream can carry exactly: a single char that is not half a pair, a
+// decimal within .NET's scale with no negative zero, a DateTime within its range.
+Status CheckPrimitive(const Value& v) {
+  if (const auto* c = std::get_if<Char>(&v); c && IsSurrogate(c->unit)) return Fail("a lone surrogate char");
+  if (const auto* d = std::get_if<Decimal>(&v)) {
+    if (d->scale > 28) return Fail("a decimal with more than 28 decimal places");
+    if (d->negative && d->lo == 0 && d->mid == 0 && d->hi == 0) return Fail("a negative zero decimal");
+  }
+  if (const auto* t = std::get_if<DateTime>(&v); t && (t->ticks < 0 || t->ticks > DateTime::kMaxTicks || t->kind > 3)) {
+    return Fail("a DateTime out of range");
+  }
+  return {};
+}
+
+// In a char array a pair of surrogates stands for one character, so only unpaired ones fail.
+Status CheckCharSequence(const ArrayNode& a) {
+  for (std::size_t i = 0; i < a.entries.size(); ++i) {
+    const char16_t u = std::get<Char>(a.entries[i].value).unit;
+    if (u >= 0xD800 && u <= 0xDBFF && i + 1 < a.entries.size()) {
+      const char16_t next = std::get<Char>(a.entries[i + 1].value).unit;
+      if (next >= 0xDC00 && next <= 0xDFFF) {
+        ++i;
+        continue;
+      }
+    }
+    if (IsSurrogate(u)) return Fail("char array with an unpaired surrogate");
+  }
+  return {};
+}
+
+Status CheckMemberType(const MemberType& t) {
+  if ((t.kind == BinaryType::SystemClass || t.kind == BinaryType::Class)) NRBF_CHECK(CheckTypeName(t.class_name));
+  if (t.kind == BinaryType::Class && t.library.empty()) return Fail("class type " + t.class_name + " without a library");
+  NRBF_CHECK(CheckText(t.class_name, "a type name"));
+  return CheckText(t.library, "a library name");
+}
+
+}  // namespace
+
+Status ValidateGraph(const Graph& graph) {
+  for (const ClassLayout& layout : graph.layouts) {
+    NRBF_CHECK(CheckTypeName(layout.name));
+    NRBF_CHECK(CheckText(layout.name, "a class name"));
+    NRBF_CHECK(CheckText(layout.library, "a library name"));
+    for (const MemberInfo& m : layout.members) {
+      NRBF_CHECK(CheckText(m.name, "a member name"));
+      NRBF_CHECK(CheckMemberType(m.type));
+    }
+  }
+  if (!graph.Contains(graph.root)) return Fail("the root is not a node of the graph");
+  for (std::size_t i = 0; i < graph.nodes.size(); ++i) {
+    const auto& content = graph.nodes[i].content;
+    const std::string where = "node " + std::to_string(i) + ": ";
+    if (const auto* c = std::get_if<ClassNode>(&content)) {
+      if (c->layout >= graph.layouts.size()) return Fail(where + "class without a layout");
+      const ClassLayout& layout = graph.layouts[c->layout];
+      if (c->values.size() != layout.members.size()) return Fail(where + layout.name + " has the wrong number of values");
+      for (std::size_t m = 0; m < c->values.size(); ++m) {
+        auto s = CheckSlotValue(graph, layout.members[m].type, c->values[m]);
+        if (s) s = CheckPrimitive(c->values[m]);
+        if (!s) return Fail(where + layout.name + "." + layout.members[m].name + ": " + s.error().reason);
+      }
+    } else if (const auto* str = std::get_if<StringNode>(&content)) {
+      NRBF_CHECK(CheckText(str->text, where + "a string"));
+    } else if (const auto* a = std::get_if<ArrayNode>(&content)) {
+      if (auto s = CheckArrayShape(*a); !s) return Fail(where + s.error().reason);
+      NRBF_CHECK(CheckMemberType(a->element_type));
+      const bool char_array = a->element_type == MemberType::Of(PrimitiveType::Char);
+      for (const ArrayEntry& e : a->entries) {
+        auto s = CheckSlotValue(graph, a->element_type, e.value);
+        if (s && IsNull(e.value)) s = Fail("a null stored as an element");
+        if (s && !char_array) s = CheckPrimitive(e.value);
+        if (!s) return Fail(where + "element " + std::to_string(e.index) + ": " + s.error().reason);
+      }
+      if (char_array) NRBF_CHECK(CheckCharSequence(*a));
+    }
+  }
+  return {};
+}
+
+}  // namespace engine::nrbf

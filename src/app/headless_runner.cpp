@@ -2,11 +2,18 @@
 
 #include <iostream>
 
+#include "app/asset_location.h"
 #include "app/run_setup.h"
 #include "app/scenes.h"
+#include "platform/audio/audio_device.h"
+#include "platform/audio/null_audio_device.h"
 #include "platform/core/log.h"
 #include "platform/core/scene.h"
+#include "platform/headless/null_render_device.h"
+#include "platform/input/device_services.h"
 #include "platform/input/input.h"
+#include "platform/input/null_device_services.h"
+#include "platform/render/graphics.h"
 
 namespace dotori::app {
 
@@ -15,6 +22,20 @@ int RunHeadless(const Options& options) {
     std::cerr << "dotori: --headless needs --seconds N or --script FILE to know when to stop\n";
     return 2;
   }
+  // The null backends answer like the real ones (picture sizes, text measures, known clips), so
+  // the game lays itself out and decides exactly as it does in a window.
+  const std::filesystem::path assets = AssetDirectory();
+  struct Installed {
+    ~Installed() {
+      engine::AudioDevice::Install(nullptr);
+      engine::DeviceServices::Install(nullptr);
+      engine::Graphics::Uninstall();
+    }
+  } installed;
+  engine::Graphics::Install(std::make_shared<engine::NullRenderDevice>(assets), assets);
+  engine::AudioDevice::Install(std::make_shared<engine::NullAudioDevice>(assets));
+  engine::DeviceServices::Install(std::make_shared<engine::NullDeviceServices>(GameLinkTable()));
+
   engine::Scene scene;
   ScriptPlayer::Hooks hooks;
   hooks.dump = [] { PrintStateDump(); };

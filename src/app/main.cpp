@@ -4,6 +4,7 @@
 
 #include "app/headless_runner.h"
 #include "app/options.h"
+#include "app/window_runner.h"
 
 int main(int argc, char** argv) {
   std::vector<std::string> args(argv + 1, argv + argc);
@@ -16,8 +17,7 @@ int main(int argc, char** argv) {
   switch (options.mode) {
     case dotori::app::Mode::Play:
       if (options.headless) return dotori::app::RunHeadless(options);
-      std::cerr << "dotori: the window build is not wired yet; run with --headless\n";
-      return 1;
+      return dotori::app::RunWindow(options);
     case dotori::app::Mode::SaveInspect:
     case dotori::app::Mode::NrbfDump:
       std::cerr << "dotori: not available yet\n";

@@ -6,6 +6,7 @@
 
 #include "app/options.h"
 #include "app/script_player.h"
+#include "platform/input/device_services.h"
 
 namespace dotori::app {
 
@@ -22,5 +23,7 @@ RunSetup PrepareRun(const Options& options, ScriptPlayer::Hooks hooks);
 // The scene a run starts in: --scene, else the game's own scene, else the demo.
 std::string StartScene(const Options& options);
 void PrintStateDump();
+// The outbound links of this build, by key, for the device services.
+engine::LinkTable GameLinkTable();
 
 }  // namespace dotori::app

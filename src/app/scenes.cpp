@@ -1,5 +1,6 @@
 #include "app/scenes.h"
 
+#include "app/run_setup.h"
 #include "platform/core/templates.h"
 
 namespace dotori::app {
@@ -16,5 +17,11 @@ std::optional<engine::Vec2> LocateOnCanvas(engine::Scene& scene, std::string_vie
   if (object == nullptr) return std::nullopt;
   return std::nullopt;
 }
+
+}  // namespace dotori::app
+
+namespace dotori::app {
+
+engine::LinkTable GameLinkTable() { return {}; }
 
 }  // namespace dotori::app

@@ -54,7 +54,8 @@ nlohmann::json FrameJson(const SourceLine& line, const std::string& sprite, cons
     width = info->width;
     height = info->height;
     for (const auto& [name, anchor] : info->anchors) {
-      frame["anchors"][name] = {anchor.x, anchor.y, std::round(anchor.rot * 100.0) / 100.0};
+      const auto round = [](double value) { return std::round(value * 100.0) / 100.0; };
+      frame["anchors"][name] = {round(anchor.x), round(anchor.y), round(anchor.rot)};
     }
   } else if (!std::filesystem::exists(output.PathOf(sprite, ".png"))) {
     Fail(line, "frame '" + sprite + "' is not a picture made before this table");

@@ -2,6 +2,7 @@
 
 #include "app/run_setup.h"
 #include "platform/core/templates.h"
+#include "platform/ui/ui_rect.h"
 
 namespace dotori::app {
 
@@ -14,8 +15,11 @@ void RegisterScenes() {
 
 std::optional<engine::Vec2> LocateOnCanvas(engine::Scene& scene, std::string_view target) {
   engine::GameObject* object = scene.Find(target);
-  if (object == nullptr) return std::nullopt;
-  return std::nullopt;
+  if (object == nullptr || !object->activeInHierarchy()) return std::nullopt;
+  const auto* rect = object->GetComponent<engine::UiRect>();
+  if (rect == nullptr) return std::nullopt;
+  const engine::RectF r = rect->CanvasRect();
+  return engine::Vec2{r.x + r.w * 0.5f, r.y + r.h * 0.5f};
 }
 
 }  // namespace dotori::app

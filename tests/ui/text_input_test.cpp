@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/ui/button.h"
 #include "platform/ui/label.h"
 #include "platform/ui/utf8.h"
 #include "ui_test_scene.h"
@@ -38,6 +39,7 @@ class TextInputTest : public UiSceneTest {
   Label* label = nullptr;
   Label* placeholder = nullptr;
   std::vector<std::string> ended;
+  std::vector<std::string> seen_at_close;
 };
 
 TEST_F(TextInputTest, KeepsEightHangulCharacters) {
@@ -110,11 +112,27 @@ TEST_F(TextInputTest, ATapElsewhereEndsTheEdit) {
   EXPECT_EQ(ended.size(), 1u);
 }
 
-TEST_F(TextInputTest, HidingWhileEditingEndsTheEdit) {
+TEST_F(TextInputTest, AWindowsCloseButtonEndsTheEditBeforeItHidesTheField) {
+  GameObject& close = Box("CloseButton", canvas(), {1700, 50, 100, 100});
+  close.AddComponent<Button>().onClick.AddListener([this] {
+    seen_at_close = ended;
+    input->gameObject().SetActive(false);
+  });
+  FocusByTap();
+  Type("abc");
+  Tap({1750, 100});
+  EXPECT_EQ(seen_at_close, (std::vector<std::string>{"abc"}));
+  EXPECT_EQ(ended.size(), 1u);
+}
+
+TEST_F(TextInputTest, HidingWhileEditingStopsQuietly) {
   FocusByTap();
   Type("abc");
   input->gameObject().SetActive(false);
-  EXPECT_EQ(ended, (std::vector<std::string>{"abc"}));
+  EXPECT_FALSE(input->focused());
+  EXPECT_TRUE(ended.empty());
+  EXPECT_EQ(input->text(), "abc");
+  EXPECT_FALSE(ui().WantsTextInput());
 }
 
 TEST_F(TextInputTest, SetTextIsCutToTheLimit) {

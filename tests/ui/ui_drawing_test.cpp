@@ -180,6 +180,24 @@ TEST_F(UiDrawingTest, AGaugeShowsItsFilledPart) {
   EXPECT_FLOAT_EQ(calls[1].dest.w, 200.0f);
 }
 
+TEST_F(UiDrawingTest, ASlicedFrameKeepsItsCorners) {
+  WritePngHeader(assets_ / "UI/window.png", 30, 30);
+  std::ofstream(assets_ / "UI/window.json") << R"({"slice": [10, 10, 10, 10]})";
+  Resize(1920, 1080);  // a fresh picture cache
+  Box("Window", canvas(), {100, 100, 500, 300}).AddComponent<Image>().SetSprite("UI/window");
+  Box("Small", canvas(), {0, 0, 10, 300}).AddComponent<Image>().SetSprite("UI/window");
+  const auto& calls = Draw();
+  ASSERT_EQ(calls.size(), 9u + 6u);
+  EXPECT_FLOAT_EQ(calls[0].dest.w, 10.0f);   // top-left corner
+  EXPECT_FLOAT_EQ(calls[1].dest.w, 480.0f);  // top edge
+  EXPECT_FLOAT_EQ(calls[4].dest.x, 110.0f);  // middle
+  EXPECT_FLOAT_EQ(calls[4].dest.h, 280.0f);
+  EXPECT_FLOAT_EQ(calls[8].dest.x, 590.0f);  // bottom-right corner
+  EXPECT_FLOAT_EQ(calls[8].dest.y, 390.0f);
+  // Too narrow for both side borders: they shrink to share the width, and the middle goes.
+  EXPECT_FLOAT_EQ(calls[9].dest.w, 5.0f);
+}
+
 TEST_F(UiDrawingTest, AMissingPictureDrawsThePlaceholder) {
   Box("Icon", canvas(), {0, 0, 64, 64}).AddComponent<Image>().SetSprite("Images/Item/9999");
   const auto& calls = Draw();

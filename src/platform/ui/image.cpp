@@ -64,7 +64,7 @@ void Image::Draw(UiPainter& painter, const UiPlacement& placement) {
       return;
   }
   if (frame != nullptr) {
-    painter.DrawSprite(*frame, frame->source, rect, tint);
+    painter.DrawSliced(*frame, rect, tint);
   } else {
     painter.FillRect(rect, tint);
   }

@@ -8,8 +8,9 @@
 
 namespace engine {
 
-// A picture by resource path, or a plain coloured box when it has none. `fill_amount` shows
-// only part of it: from the left (gauges), from the bottom, or swept clockwise from the top
+// A picture by resource path, or a plain coloured box when it has none. A picture with slice
+// borders (window frames) stretches without stretching its corners. `fill_amount` shows only
+// part of it: from the left (gauges), from the bottom, or swept clockwise from the top
 // (cool-down shades).
 class Image : public UiGraphic {
  public:

@@ -58,7 +58,13 @@ bool TextInput::OnPointerDown(const PointerEvent&) {
 
 void TextInput::OnFocusLost() { EndEdit(); }
 
-void TextInput::OnDisable() { EndEdit(); }
+// Hidden (or torn down with the scene) while edited: the edit stops without telling anyone, since
+// the listeners may be going away too. A window's close button ends the edit first anyway: its
+// press lands elsewhere.
+void TextInput::OnDisable() {
+  focused_ = false;
+  Refresh();
+}
 
 void TextInput::Update() {
   if (!focused_) return;

@@ -14,8 +14,8 @@ namespace engine {
 // A one-line text field. A tap gives it the keyboard; typed text (already composed by the
 // system's input method, so Hangul arrives as syllables) is added up to `character_limit`
 // characters, Backspace takes one character back, and the composition in progress shows after
-// the text. Enter or a tap elsewhere ends the edit and tells `onEndEdit`; so does hiding the
-// field while it is being edited, so nothing typed is lost.
+// the text. Enter or a tap elsewhere ends the edit and tells `onEndEdit`; hiding the field stops
+// the edit quietly.
 class TextInput : public UiWidget {
  public:
   CallbackList<const std::string&> onValueChanged;

@@ -70,6 +70,31 @@ void UiPainter::DrawSprite(const SpriteFrame& sprite, const RectF& source, const
   device_.DrawTexture(sprite.texture, source, mapping_.ToOutput(canvas_rect), 0.0f, false, false, tint);
 }
 
+void UiPainter::DrawSliced(const SpriteFrame& sprite, const RectF& canvas_rect, Color tint) {
+  if (!sprite.slice || sprite.missing()) {
+    DrawSprite(sprite, sprite.source, canvas_rect, tint);
+    return;
+  }
+  if (tint.a == 0 || !Visible(canvas_rect)) return;
+  const auto [left, top, right, bottom] = *sprite.slice;
+  const RectF& s = sprite.source;
+  const RectF& d = canvas_rect;
+  const float fit_x = left + right > d.w && left + right > 0.0f ? d.w / (left + right) : 1.0f;
+  const float fit_y = top + bottom > d.h && top + bottom > 0.0f ? d.h / (top + bottom) : 1.0f;
+  const float src_x[4] = {s.x, s.x + left, s.x + s.w - right, s.x + s.w};
+  const float src_y[4] = {s.y, s.y + top, s.y + s.h - bottom, s.y + s.h};
+  const float dst_x[4] = {d.x, d.x + left * fit_x, d.x + d.w - right * fit_x, d.x + d.w};
+  const float dst_y[4] = {d.y, d.y + top * fit_y, d.y + d.h - bottom * fit_y, d.y + d.h};
+  for (int row = 0; row < 3; ++row) {
+    for (int col = 0; col < 3; ++col) {
+      const RectF from{src_x[col], src_y[row], src_x[col + 1] - src_x[col], src_y[row + 1] - src_y[row]};
+      const RectF to{dst_x[col], dst_y[row], dst_x[col + 1] - dst_x[col], dst_y[row + 1] - dst_y[row]};
+      if (from.w <= 0.0f || from.h <= 0.0f || to.w <= 0.0f || to.h <= 0.0f || !Visible(to)) continue;
+      device_.DrawTexture(sprite.texture, from, mapping_.ToOutput(to), 0.0f, false, false, tint);
+    }
+  }
+}
+
 void UiPainter::DrawFan(const std::vector<Vec2>& fan, const SpriteFrame* sprite, const RectF& canvas_rect,
                         Color color) {
   if (fan.size() < 3 || color.a == 0 || !Visible(canvas_rect)) return;

@@ -1,0 +1,106 @@
+#include "platform/physics/world_core.h"
+
+#include "platform/core/game_object.h"
+#include "platform/core/log.h"
+#include "platform/physics/collider_2d.h"
+#include "platform/physics/rigidbody_2d.h"
+
+namespace engine::physics_detail {
+namespace {
+
+bool IsSelfOrAncestor(const GameObject* ancestor, const GameObject* object) {
+  for (const GameObject* o = object; o != nullptr; o = o->parent()) {
+    if (o == ancestor) return true;
+  }
+  return false;
+}
+
+class WakeInBounds : public b2QueryCallback {
+ public:
+  bool ReportFixture(b2Fixture* fixture) override {
+    fixture->GetBody()->SetAwake(true);
+    return true;
+  }
+};
+
+bool TouchesPlatform(const b2Body& body) {
+  for (const b2ContactEdge* edge = body.GetContactList(); edge != nullptr; edge = edge->next) {
+    const b2Contact& c = *edge->contact;
+    if (!c.IsTouching()) continue;
+    if (IsOneWayPlatform(*c.GetFixtureA()) || IsOneWayPlatform(*c.GetFixtureB())) return true;
+  }
+  return false;
+}
+
+}  // namespace
+
+// A body that moved by hand, or a static piece that appeared, may now touch sleeping bodies,
+// which would never notice: wake whatever rests on it and whatever lies where it now is.
+void WorldCore::WakeNeighbours(b2Body& body) {
+  body.SetAwake(true);
+  for (b2ContactEdge* edge = body.GetContactList(); edge != nullptr; edge = edge->next) edge->other->SetAwake(true);
+  if (body.GetType() == b2_dynamicBody) return;  // awake, it updates its own contacts
+  WakeInBounds wake;
+  for (b2Fixture* f = body.GetFixtureList(); f != nullptr; f = f->GetNext()) {
+    for (int32 child = 0; child < f->GetShape()->GetChildCount(); ++child) world_.QueryAABB(&wake, f->GetAABB(child));
+  }
+}
+
+void WorldCore::Teleport(BodyBinding& binding, Vec2 position, float rotation) {
+  if (binding.body == nullptr || !IsFinite(position) || !std::isfinite(rotation)) return;
+  binding.body->SetTransform(ToB2(position), Radians(rotation));
+  binding.synced_position = binding.object->position();
+  binding.synced_rotation = binding.object->rotation();
+  WakeNeighbours(*binding.body);
+}
+
+void WorldCore::FollowTransforms() {
+  for (b2Body* b = world_.GetBodyList(); b != nullptr; b = b->GetNext()) {
+    BodyBinding* binding = BindingOf(b);
+    if (binding == nullptr) continue;
+    const GameObject& object = *binding->object;
+    const Vec2 position = object.position();
+    const float rotation = object.rotation();
+    if (position == binding->synced_position && rotation == binding->synced_rotation) continue;
+    if (!IsFinite(position) || !std::isfinite(rotation)) {
+      LogOnce("physics-bad-move:" + object.name(), "physics: \"" + object.name() + "\" was moved to a position that is not finite; its body stays");
+      continue;
+    }
+    Teleport(*binding, position, rotation);
+  }
+  // Pieces on child objects move, turn and mirror with them (a character facing the other way
+  // carries its attack areas to the other side).
+  for (std::size_t i = 0; i < colliders_.size(); ++i) {
+    Collider2D& c = *colliders_[i];
+    const ColliderBinding& cb = *c.binding_;
+    if (cb.home == nullptr) continue;
+    if (!IsSelfOrAncestor(cb.home->object, &c.gameObject()) || ShapesInBodyFrame(c, *cb.home) != cb.built) Rebuild(c);
+  }
+}
+
+void WorldCore::WriteBackTransforms() {
+  for (b2Body* b = world_.GetBodyList(); b != nullptr; b = b->GetNext()) {
+    if (b->GetType() == b2_staticBody || !b->IsAwake()) continue;
+    BodyBinding* binding = BindingOf(b);
+    if (binding == nullptr) continue;
+    GameObject& object = *binding->object;
+    // An object moved since the last agreement (by a body above it in this very loop) keeps
+    // its place; its body follows it before the next step.
+    if (object.position() != binding->synced_position || object.rotation() != binding->synced_rotation) continue;
+    object.SetPosition(FromB2(b->GetPosition()));
+    const float rotation = Degrees(b->GetAngle());
+    if (rotation != object.rotation()) object.SetLocalRotation(object.localRotation() + (rotation - object.rotation()));
+    binding->synced_position = object.position();
+    binding->synced_rotation = object.rotation();
+  }
+}
+
+void WorldCore::ReleaseFinishedDrops() {
+  std::erase_if(dropping_, [](BodyBinding* binding) {
+    if (TouchesPlatform(*binding->body)) return false;
+    binding->dropping = false;
+    return true;
+  });
+}
+
+}  // namespace engine::physics_detail

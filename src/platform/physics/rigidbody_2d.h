@@ -1,0 +1,72 @@
+#pragma once
+
+#include <memory>
+
+#include "platform/core/component.h"
+
+namespace engine {
+
+class PhysicsWorld;
+namespace physics_detail {
+class WorldCore;
+struct BodyBinding;
+}  // namespace physics_detail
+
+enum class BodyType { Dynamic, Kinematic, Static };
+
+// A physics body for its object and every collider below it that has no body of its own. After
+// each physics step the body writes its object's world position and rotation; moving the object
+// by hand teleports the body before the next step (velocity is kept).
+class Rigidbody2D : public Component {
+ public:
+  Rigidbody2D();
+  ~Rigidbody2D() override;
+
+  BodyType bodyType() const { return type_; }
+  void SetBodyType(BodyType type);
+
+  Vec2 velocity() const;
+  void SetVelocity(Vec2 velocity);
+  // A force acts over the next physics step only; an impulse changes the velocity at once.
+  void AddForce(Vec2 force);
+  void AddImpulse(Vec2 impulse);
+
+  float gravityScale() const { return gravity_scale_; }
+  void SetGravityScale(float scale);
+  bool fixedRotation() const { return fixed_rotation_; }
+  void SetFixedRotation(bool fixed);
+  // The body's mass whatever its colliders' sizes (dynamic bodies only).
+  float mass() const { return mass_; }
+  void SetMass(float mass);
+  // A body carrying a trigger never sleeps, whatever this says: sleeping bodies miss overlaps.
+  bool sleepingAllowed() const { return sleeping_allowed_; }
+  void SetSleepingAllowed(bool allowed);
+  bool IsAwake() const;
+  void WakeUp();
+
+  // Where the body is; the object's position until the body exists.
+  Vec2 position() const;
+  // Moves the object and its body at once, keeping the velocity.
+  void Teleport(Vec2 position);
+
+  void OnEnable() override;
+  void OnDisable() override;
+
+ private:
+  friend class PhysicsWorld;
+  friend class physics_detail::WorldCore;
+
+  bool HasBody() const;
+
+  BodyType type_ = BodyType::Dynamic;
+  Vec2 velocity_{};        // kept while there is no body
+  Vec2 pending_force_{};   // forces asked for before the body exists
+  float gravity_scale_ = 1.0f;
+  bool fixed_rotation_ = false;
+  float mass_ = 1.0f;
+  bool sleeping_allowed_ = true;
+  physics_detail::WorldCore* world_ = nullptr;  // set while in the world, which outlives the objects
+  std::unique_ptr<physics_detail::BodyBinding> binding_;
+};
+
+}  // namespace engine

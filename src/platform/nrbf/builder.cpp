@@ -26,6 +26,14 @@ NodeRef GraphBuilder::AddObject(ClassType type, std::vector<Value> values) {
   return Add({0, ClassNode{type.layout, std::move(values), false}});
 }
 
+void GraphBuilder::SetMember(NodeRef object, std::string_view member, Value value) {
+  auto* c = object.index < graph_.nodes.size() ? std::get_if<ClassNode>(&graph_.nodes[object.index].content) : nullptr;
+  if (!c) return Note("a member set on something that is not an object");
+  auto i = graph_.layouts[c->layout].Find(member);
+  if (!i) return Note(graph_.layouts[c->layout].name + " has no member " + std::string(member));
+  c->values[*i] = std::move(value);
+}
+
 NodeRef GraphBuilder::AddStruct(ClassType type, std::vector<Value> values) {
   const NodeRef node = AddObject(type, std::move(values));
   if (auto* c = std::get_if<ClassNode>(&graph_.nodes[node.index].content)) c->is_value_type = true;
@@ -58,6 +66,8 @@ NodeRef GraphBuilder::AddInt32Array(std::span<const std::int32_t> elements) {
   std::vector<Value> values(elements.begin(), elements.end());
   return AddArray(MemberType::Of(PrimitiveType::Int32), values);
 }
+
+NodeRef GraphBuilder::AddArrayNode(ArrayNode array) { return Add({0, std::move(array)}); }
 
 NodeRef GraphBuilder::AddList(const MemberType& element, std::span<const Value> items, ListShape shape) {
   const auto count = static_cast<std::int32_t>(items.size());

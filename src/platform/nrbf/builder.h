@@ -5,6 +5,7 @@
 #include <optional>
 #include <span>
 #include <string>
+#include <string_view>
 #include <utility>
 #include <vector>
 
@@ -22,8 +23,8 @@ struct ClassType {
 // Left empty they are what a new list filled by Add gives (capacity 0, 4, 8, 16...; version =
 // number of items).
 struct ListShape {
-  std::optional<std::int32_t> capacity;
-  std::optional<std::int32_t> version;
+  std::optional<std::int32_t> capacity = std::nullopt;
+  std::optional<std::int32_t> version = std::nullopt;
 };
 
 // How a Dictionary<K,V> looked: the capacity it was created with, and optionally its exact
@@ -31,8 +32,8 @@ struct ListShape {
 // entry.
 struct DictionaryShape {
   std::int32_t initial_capacity = 0;
-  std::optional<std::int32_t> version;
-  std::optional<std::int32_t> hash_size;
+  std::optional<std::int32_t> version = std::nullopt;
+  std::optional<std::int32_t> hash_size = std::nullopt;
 };
 
 // Describes a graph in code: classes with their members in declared order, objects of them,
@@ -46,6 +47,9 @@ class GraphBuilder {
 
   // An object of a class; values in the order of its members. Null is Value{}.
   NodeRef AddObject(ClassType type, std::vector<Value> values);
+  // Sets one member of an object added before, so that objects can refer to one another in
+  // cycles.
+  void SetMember(NodeRef object, std::string_view member, Value value);
   // The same for a .NET struct, which is written in place rather than referenced.
   NodeRef AddStruct(ClassType type, std::vector<Value> values);
   // A new string object each call, as distinct .NET string instances are.
@@ -56,6 +60,8 @@ class GraphBuilder {
   // A zero-based one-dimensional array; null elements are simply left out.
   NodeRef AddArray(MemberType element, std::span<const Value> elements);
   NodeRef AddInt32Array(std::span<const std::int32_t> elements);
+  // Any other shape (jagged, rectangular, with lower bounds), given whole.
+  NodeRef AddArrayNode(ArrayNode array);
 
   // System.Collections.Generic.List`1[[T]] with _items, _size, _version. The unused tail of
   // the backing array is null, or zero for primitive T. Empty lists of one element type share

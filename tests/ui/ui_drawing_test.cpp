@@ -221,6 +221,16 @@ TEST_F(UiDrawingTest, AScrollListDrawsOnlyInsideItsViewport) {
   EXPECT_EQ(device_->clips[1], std::nullopt);
 }
 
+TEST_F(UiDrawingTest, AFadingLabelFadesItsTaggedColoursToo) {
+  auto& label = Box("Msg", canvas(), {0, 0, 800, 100}).AddComponent<Label>();
+  label.SetText("a<color=#FF0000>b</color>");
+  label.color = Color::WithAlpha(Color::White(), 0.5f);
+  const auto& calls = Draw();
+  ASSERT_EQ(calls.size(), 2u);
+  EXPECT_EQ(calls[0].color, (Color{255, 255, 255, 128}));
+  EXPECT_EQ(calls[1].color, (Color{255, 0, 0, 128}));
+}
+
 TEST_F(UiDrawingTest, HiddenAndDisabledDrawNothing) {
   Box("Hidden", canvas(), {0, 0, 10, 10}).AddComponent<Image>();
   scene_.Find("Hidden")->SetActive(false);

@@ -2,6 +2,7 @@
 
 #include "platform/core/game_object.h"
 #include "platform/core/scene.h"
+#include "platform/ui/image.h"
 #include "platform/ui/ui_painter.h"
 #include "platform/ui/ui_rect.h"
 #include "platform/ui/ui_system.h"
@@ -42,7 +43,10 @@ void Label::Draw(UiPainter& painter, const UiPlacement& placement) {
   }
   for (const TextSpan& span : cached_layout_.spans) {
     const Vec2 top_left = placement.ToCanvas({span.x, span.y});
-    painter.DrawText(span.text, span.style, top_left, placement.scale.y);
+    TextStyle style = span.style;
+    // A fading label fades its tagged colours too.
+    if (!(style.color == color)) style.color.a = MultiplyColor(style.color, color).a;
+    painter.DrawText(span.text, style, top_left, placement.scale.y);
   }
 }
 

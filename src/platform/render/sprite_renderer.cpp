@@ -34,7 +34,12 @@ Vec2 Rotate(Vec2 v, float degrees) {
 
 SpriteRenderer::SpriteRenderer(std::string sprite) : sprite_(std::move(sprite)), creation_index_(NextCreationIndex()) {}
 
-void SpriteRenderer::SetSprite(std::string path) { SetSprite(std::move(path), std::nullopt); }
+void SpriteRenderer::SetSprite(std::string path) {
+  if (!region_ && path == sprite_) return;
+  sprite_ = std::move(path);
+  region_.reset();
+  frame_ = nullptr;
+}
 
 void SpriteRenderer::SetSprite(std::string path, std::optional<RectF> region) {
   const bool same_region = region.has_value() == region_.has_value() &&

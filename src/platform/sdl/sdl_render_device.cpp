@@ -25,6 +25,49 @@ SDL_Rect Snap(const RectF& r) {
 
 void SetNearest(SDL_Texture* texture) { SDL_SetTextureScaleMode(texture, SDL_ScaleModeNearest); }
 
+bool IsOpaque(SDL_Surface* surface) {
+  SDL_LockSurface(surface);
+  bool opaque = true;
+  for (int y = 0; y < surface->h && opaque; ++y) {
+    const auto* row = reinterpret_cast<const std::uint32_t*>(static_cast<const std::uint8_t*>(surface->pixels) +
+                                                             static_cast<std::ptrdiff_t>(y) * surface->pitch);
+    for (int x = 0; x < surface->w; ++x) {
+      if ((row[x] >> 24) != 0xffu) {
+        opaque = false;
+        break;
+      }
+    }
+  }
+  SDL_UnlockSurface(surface);
+  return opaque;
+}
+
+// Blending costs the software renderer most of a blit; an opaque picture drawn opaque skips it.
+void SetBlend(SDL_Texture* texture, bool opaque, Color tint) {
+  SDL_SetTextureBlendMode(texture, opaque && tint.a == 255 ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
+  SDL_SetTextureColorMod(texture, tint.r, tint.g, tint.b);
+  SDL_SetTextureAlphaMod(texture, tint.a);
+}
+
+// An OpenGL renderer whose "GPU" is Mesa's processor rasteriser (llvmpipe, softpipe, swrast).
+bool DrawsOnTheProcessor(SDL_Renderer* renderer) {
+  SDL_RendererInfo info{};
+  if (SDL_GetRendererInfo(renderer, &info) != 0 || info.name == nullptr) return false;
+  const std::string name = info.name;
+  if (name.rfind("opengl", 0) != 0) return false;
+  using GetString = const unsigned char* (*)(unsigned int);
+  constexpr unsigned int kGlRenderer = 0x1F01;
+  auto get_string = reinterpret_cast<GetString>(SDL_GL_GetProcAddress("glGetString"));
+  if (get_string == nullptr) return false;
+  const unsigned char* text = get_string(kGlRenderer);
+  if (text == nullptr) return false;
+  const std::string gl_renderer = reinterpret_cast<const char*>(text);
+  for (const char* software : {"llvmpipe", "softpipe", "Software Rasterizer", "swrast"}) {
+    if (gl_renderer.find(software) != std::string::npos) return true;
+  }
+  return false;
+}
+
 }  // namespace
 
 void SdlRenderDevice::RendererDeleter::operator()(SDL_Renderer* renderer) const { SDL_DestroyRenderer(renderer); }
@@ -39,12 +82,28 @@ std::unique_ptr<SdlRenderDevice> SdlRenderDevice::Create(SdlWindow& window, std:
     return nullptr;
   }
   SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "nearest");
-  if (!options.driver.empty()) {
-    SDL_SetHint(SDL_HINT_RENDER_DRIVER, options.driver.c_str());
+  std::string driver = options.driver;
+  if (!driver.empty()) {
+    SDL_SetHint(SDL_HINT_RENDER_DRIVER, driver.c_str());
     SDL_SetHint(SDL_HINT_RENDER_BATCHING, "1");
   }
   const std::uint32_t flags = options.vsync ? static_cast<std::uint32_t>(SDL_RENDERER_PRESENTVSYNC) : 0u;
-  SDL_Renderer* renderer = SDL_CreateRenderer(window.Handle(), -1, flags);
+  SDL_Renderer* renderer = nullptr;
+  if (driver != "software") {
+    renderer = SDL_CreateRenderer(window.Handle(), -1, flags);
+    if (renderer != nullptr && driver.empty() && DrawsOnTheProcessor(renderer)) {
+      // OpenGL emulated on the processor (no GPU, as under Xvfb) is several times slower than
+      // SDL's own software renderer for a frame of many small sprites.
+      SDL_DestroyRenderer(renderer);
+      renderer = nullptr;
+      driver = "software";
+    }
+  }
+  if (driver == "software") {
+    // Present the software frame straight to the window, not through yet another OpenGL texture.
+    SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
+    renderer = SDL_CreateRenderer(window.Handle(), -1, SDL_RENDERER_SOFTWARE);
+  }
   if (renderer == nullptr) {
     error = std::string("cannot draw into the window: ") + SDL_GetError();
     return nullptr;
@@ -116,6 +175,7 @@ std::optional<TextureId> SdlRenderDevice::LoadTexture(std::string_view resource_
       Picture picture;
       picture.width = pixels->w;
       picture.height = pixels->h;
+      picture.opaque = IsOpaque(pixels.get());
       picture.texture = std::move(texture);
       if (software_) picture.pixels = std::move(pixels);
       pictures_.push_back(std::move(picture));
@@ -199,14 +259,12 @@ void SdlRenderDevice::DrawTexture(TextureId texture, const RectF& source, const 
   const bool plain = degrees == 0.0f;
   if (software_ && plain && (!same_size || flip_x || flip_y)) {
     if (SDL_Texture* scaled = Scaled(texture.value, picture, source, out.w, out.h, flip_x, flip_y)) {
-      SDL_SetTextureColorMod(scaled, tint.r, tint.g, tint.b);
-      SDL_SetTextureAlphaMod(scaled, tint.a);
+      SetBlend(scaled, picture.opaque, tint);
       SDL_RenderCopy(renderer_.get(), scaled, nullptr, &out);
       return;
     }
   }
-  SDL_SetTextureColorMod(drawn, tint.r, tint.g, tint.b);
-  SDL_SetTextureAlphaMod(drawn, tint.a);
+  SetBlend(drawn, picture.opaque, tint);
   if (plain && !flip_x && !flip_y) {
     SDL_RenderCopy(renderer_.get(), drawn, &src, &out);
     return;
@@ -287,13 +345,21 @@ void SdlRenderDevice::EndFrame() {
   TrimCaches();
 }
 
-std::optional<Color> SdlRenderDevice::ReadPixel(int x, int y) {
-  if (x < 0 || y < 0 || x >= OutputWidth() || y >= OutputHeight()) return std::nullopt;
-  std::uint32_t pixel = 0;
-  const SDL_Rect r{x, y, 1, 1};
-  if (SDL_RenderReadPixels(renderer_.get(), &r, SDL_PIXELFORMAT_ARGB8888, &pixel, 4) != 0) return std::nullopt;
-  return Color{static_cast<std::uint8_t>((pixel >> 16) & 0xff), static_cast<std::uint8_t>((pixel >> 8) & 0xff),
-               static_cast<std::uint8_t>(pixel & 0xff), static_cast<std::uint8_t>((pixel >> 24) & 0xff)};
+std::vector<Color> SdlRenderDevice::ReadPixels(const RectI& area) {
+  if (area.x < 0 || area.y < 0 || area.w <= 0 || area.h <= 0 || area.x + area.w > OutputWidth() ||
+      area.y + area.h > OutputHeight()) {
+    return {};
+  }
+  std::vector<std::uint32_t> raw(static_cast<std::size_t>(area.w) * static_cast<std::size_t>(area.h));
+  const SDL_Rect r{area.x, area.y, area.w, area.h};
+  if (SDL_RenderReadPixels(renderer_.get(), &r, SDL_PIXELFORMAT_ARGB8888, raw.data(), area.w * 4) != 0) return {};
+  std::vector<Color> out;
+  out.reserve(raw.size());
+  for (std::uint32_t p : raw) {
+    out.push_back(Color{static_cast<std::uint8_t>((p >> 16) & 0xff), static_cast<std::uint8_t>((p >> 8) & 0xff),
+                        static_cast<std::uint8_t>(p & 0xff), static_cast<std::uint8_t>((p >> 24) & 0xff)});
+  }
+  return out;
 }
 
 bool SdlRenderDevice::SaveScreenshot(const std::string& path) {

@@ -5,6 +5,7 @@
 #include <map>
 #include <memory>
 #include <string>
+#include <optional>
 #include <tuple>
 #include <vector>
 
@@ -19,8 +20,9 @@ namespace engine {
 class SdlWindow;
 
 struct SdlRenderOptions {
-  // Empty lets SDL pick (a GPU where there is one). Naming one turns SDL's draw batching off,
-  // so it is turned back on.
+  // Empty lets SDL pick (a GPU where there is one; without one, SDL's software renderer rather
+  // than OpenGL emulated on the processor). Naming one turns SDL's draw batching off, so it is
+  // turned back on.
   std::string driver;
   bool vsync = true;
 };
@@ -44,8 +46,8 @@ class SdlRenderDevice : public RenderDevice {
 
   const std::string& DriverName() const { return driver_name_; }
   bool IsSoftware() const { return software_; }
-  // One pixel of the current target (tests); nullopt outside the output.
-  std::optional<Color> ReadPixel(int x, int y);
+  // Pixels of the current target, row by row (tests, tools); empty when the area is not inside.
+  std::vector<Color> ReadPixels(const RectI& area);
   std::size_t CachedTextCount() const { return text_cache_.size(); }
 
   int OutputWidth() const override;
@@ -78,6 +80,7 @@ class SdlRenderDevice : public RenderDevice {
     SurfacePtr pixels;  // kept on the software renderer for pre-scaling
     int width = 0;
     int height = 0;
+    bool opaque = false;  // no pixel lets anything through: copied without blending
   };
   // texture id, source x, y, w, h, output w, h, mirrored x, y
   using ScaledKey = std::tuple<std::uint32_t, int, int, int, int, int, int, bool, bool>;

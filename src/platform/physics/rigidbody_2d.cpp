@@ -16,7 +16,7 @@ namespace {
 bool Refuse(Vec2 v, const GameObject& object, const char* what) {
   if (IsFinite(v)) return false;
   LogOnce(std::string("physics-bad-") + what + ":" + object.name(),
-          "physics: a " + std::string(what) + " that is not finite for \"" + object.name() + "\" was ignored");
+          "physics: \"" + object.name() + "\": ignored " + what + " that is not finite");
   return true;
 }
 
@@ -58,7 +58,7 @@ void Rigidbody2D::SetBodyType(BodyType type) {
 Vec2 Rigidbody2D::velocity() const { return HasBody() ? FromB2(binding_->body->GetLinearVelocity()) : velocity_; }
 
 void Rigidbody2D::SetVelocity(Vec2 velocity) {
-  if (Refuse(velocity, gameObject(), "velocity")) return;
+  if (Refuse(velocity, gameObject(), "a velocity")) return;
   velocity_ = velocity;
   if (HasBody()) {
     binding_->body->SetLinearVelocity(ToB2(velocity));
@@ -67,7 +67,7 @@ void Rigidbody2D::SetVelocity(Vec2 velocity) {
 }
 
 void Rigidbody2D::AddForce(Vec2 force) {
-  if (Refuse(force, gameObject(), "force")) return;
+  if (Refuse(force, gameObject(), "a force")) return;
   if (!HasBody() && world_ != nullptr) world_->ApplyPending();
   if (HasBody()) {
     binding_->body->ApplyForceToCenter(ToB2(force), true);
@@ -77,7 +77,7 @@ void Rigidbody2D::AddForce(Vec2 force) {
 }
 
 void Rigidbody2D::AddImpulse(Vec2 impulse) {
-  if (Refuse(impulse, gameObject(), "impulse")) return;
+  if (Refuse(impulse, gameObject(), "an impulse")) return;
   if (!HasBody() && world_ != nullptr) world_->ApplyPending();
   if (HasBody()) {
     binding_->body->ApplyLinearImpulseToCenter(ToB2(impulse), true);
@@ -104,7 +104,7 @@ void Rigidbody2D::SetFixedRotation(bool fixed) {
 
 void Rigidbody2D::SetMass(float mass) {
   if (!(mass > 0.0f) || !std::isfinite(mass)) {
-    LogOnce("physics-bad-mass:" + gameObject().name(), "physics: a mass that is not positive for \"" + gameObject().name() + "\" was ignored");
+    LogOnce("physics-bad-mass:" + gameObject().name(), "physics: \"" + gameObject().name() + "\": ignored a mass that is not positive");
     return;
   }
   mass_ = mass;
@@ -125,7 +125,7 @@ void Rigidbody2D::WakeUp() {
 Vec2 Rigidbody2D::position() const { return HasBody() ? FromB2(binding_->body->GetPosition()) : gameObject().position(); }
 
 void Rigidbody2D::Teleport(Vec2 position) {
-  if (Refuse(position, gameObject(), "position")) return;
+  if (Refuse(position, gameObject(), "a position")) return;
   gameObject().SetPosition(position);
   if (HasBody()) world_->Teleport(*binding_, gameObject().position(), gameObject().rotation());
 }

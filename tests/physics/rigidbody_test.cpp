@@ -1,0 +1,298 @@
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <cstdint>
+#include <cstring>
+#include <limits>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "physics_test_scene.h"
+#include "platform/core/log.h"
+#include "platform/core/templates.h"
+
+namespace physics_test {
+namespace {
+
+using engine::BodyType;
+using engine::BoxCollider2D;
+using engine::Rigidbody2D;
+
+class RigidbodyTest : public PhysicsSceneTest {};
+
+TEST_F(RigidbodyTest, FallingBodyWritesItsObjectsPosition) {
+  GameObject& folder = scene.CreateObject("Folder");
+  folder.SetPosition({2.0f, 1.0f});
+  GameObject& box = scene.CreateObject("Box", &folder);
+  box.SetLocalPosition({0.0f, 0.0f});
+  box.AddComponent<Rigidbody2D>();
+  box.AddComponent<BoxCollider2D>();
+  Seconds(0.5f);
+  // 25 fixed steps of free fall at 22 units/s²: 22 × 0.02² × 25 × 26 / 2 = 2.86.
+  EXPECT_NEAR(box.position().y, 1.0f - 2.86f, 1e-4f);
+  EXPECT_FLOAT_EQ(box.position().x, 2.0f);
+  EXPECT_NEAR(box.localPosition().y, -2.86f, 1e-4f);  // written through the parent
+  EXPECT_FLOAT_EQ(Body(box).position().y, box.position().y);
+}
+
+TEST_F(RigidbodyTest, MovingTheObjectByHandTeleportsTheBodyAndKeepsItsVelocity) {
+  GameObject& box = scene.CreateObject("Box");
+  auto& rb = box.AddComponent<Rigidbody2D>();
+  rb.SetGravityScale(0.0f);
+  rb.SetVelocity({1.0f, 0.0f});
+  box.AddComponent<BoxCollider2D>();
+  Frames(10);
+  EXPECT_NEAR(box.position().x, 0.2f, 1e-4f);
+  box.SetPosition({5.0f, 3.0f});
+  Frames(1);
+  EXPECT_NEAR(box.position().x, 5.02f, 1e-4f);
+  EXPECT_NEAR(box.position().y, 3.0f, 1e-4f);
+  EXPECT_NEAR(rb.velocity().x, 1.0f, 1e-5f);
+  rb.Teleport({-1.0f, 0.0f});
+  EXPECT_FLOAT_EQ(rb.position().x, -1.0f);
+  EXPECT_FLOAT_EQ(box.position().x, -1.0f);
+}
+
+TEST_F(RigidbodyTest, MovingAParentCarriesAChildBody) {
+  GameObject& parent = scene.CreateObject("Parent");
+  GameObject& child = scene.CreateObject("Area", &parent);
+  child.SetLocalPosition({1.0f, 0.0f});
+  child.AddComponent<Rigidbody2D>().SetGravityScale(0.0f);
+  auto& box = child.AddComponent<BoxCollider2D>();
+  box.SetIsTrigger(true);
+  Frames(2);
+  for (int i = 1; i <= 5; ++i) {
+    parent.SetPosition({static_cast<float>(i), 0.0f});
+    Frames(1);
+    EXPECT_FLOAT_EQ(child.position().x, static_cast<float>(i) + 1.0f);
+    EXPECT_FLOAT_EQ(Body(child).position().x, static_cast<float>(i) + 1.0f);
+  }
+}
+
+TEST_F(RigidbodyTest, ColliderWithoutABodyIsStaticAndAChildColliderRidesTheNearestBody) {
+  GameObject& wall = scene.CreateObject("Wall");
+  auto& wall_box = wall.AddComponent<BoxCollider2D>();
+  GameObject& root = scene.CreateObject("Root");
+  root.SetPosition({5.0f, 0.0f});
+  auto& rb = root.AddComponent<Rigidbody2D>();
+  GameObject& child = scene.CreateObject("Child", &root);
+  auto& child_box = child.AddComponent<BoxCollider2D>();
+  Seconds(0.5f);
+  EXPECT_EQ(wall_box.attachedRigidbody(), nullptr);
+  EXPECT_FLOAT_EQ(wall.position().y, 0.0f);
+  EXPECT_EQ(child_box.attachedRigidbody(), &rb);
+  EXPECT_LT(root.position().y, -2.0f);
+  EXPECT_FLOAT_EQ(child.localPosition().y, 0.0f);  // carried, not simulated on its own
+}
+
+// Attack areas sit on the side the character faces; turning it (scale x -1) mirrors them.
+TEST_F(RigidbodyTest, TurningTheObjectMirrorsChildCollidersToTheOtherSide) {
+  scene.BeginBuild();
+  GameObject& left_zone = Zone({-1.5f, 0.0f}, {1.0f, 1.0f}, "LeftZone");
+  auto& left_log = left_zone.AddComponent<ContactLog>();
+  GameObject& right_zone = Zone({1.5f, 0.0f}, {1.0f, 1.0f}, "RightZone");
+  auto& right_log = right_zone.AddComponent<ContactLog>();
+  GameObject& hero = scene.CreateObject("Hero");
+  hero.AddComponent<Rigidbody2D>().SetGravityScale(0.0f);
+  GameObject& area = scene.CreateObject("AttackArea", &hero);
+  area.SetLocalPosition({-1.5f, 0.0f});  // in front: the art faces left at scale +1
+  area.AddComponent<BoxCollider2D>(Vec2{0.5f, 0.5f}).SetLayer(PhysicsLayer::Default);
+  scene.EndBuild();
+  Frames(3);
+  EXPECT_EQ(left_log.Count("trigger-enter"), 1);
+  EXPECT_EQ(right_log.Count("trigger-enter"), 0);
+  hero.SetLocalScale({-1.0f, 1.0f});
+  Frames(3);
+  EXPECT_EQ(left_log.Count("trigger-exit"), 1);
+  EXPECT_EQ(right_log.Count("trigger-enter"), 1);
+}
+
+TEST_F(RigidbodyTest, MirroringASymmetricBodyKeepsItsContactsUnbroken) {
+  scene.BeginBuild();
+  Floor();
+  GameObject& c = Character({0.0f, kFloorTop + kCharacterHalfHeight});
+  auto& log = c.AddComponent<ContactLog>();
+  scene.EndBuild();
+  Seconds(0.5f);
+  for (int i = 0; i < 10; ++i) {
+    c.SetLocalScale({i % 2 == 0 ? -1.0f : 1.0f, 1.0f});
+    Frames(1);
+  }
+  EXPECT_EQ(log.Sequence(), "collision-enter");
+  EXPECT_NEAR(Bottom(c), kFloorTop, 0.03f);
+}
+
+TEST_F(RigidbodyTest, MassSetsTheVelocityAnImpulseGives) {
+  GameObject& box = scene.CreateObject("Box");
+  auto& rb = box.AddComponent<Rigidbody2D>();
+  rb.SetGravityScale(0.0f);
+  rb.SetMass(2.0f);
+  box.AddComponent<BoxCollider2D>(Vec2{3.0f, 3.0f});  // size does not change the mass
+  rb.AddImpulse({0.0f, 4.0f});
+  EXPECT_NEAR(rb.velocity().y, 2.0f, 1e-5f);
+  rb.AddForce({10.0f, 0.0f});  // one step: 10 / 2 × 0.02
+  Frames(1);
+  EXPECT_NEAR(rb.velocity().x, 0.1f, 1e-5f);
+  Frames(1);
+  EXPECT_NEAR(rb.velocity().x, 0.1f, 1e-5f);
+}
+
+TEST_F(RigidbodyTest, VelocityAndImpulseGivenBeforeTheBodyExistsAreKept) {
+  scene.BeginBuild();
+  GameObject& box = scene.CreateObject("Box");
+  auto& rb = box.AddComponent<Rigidbody2D>();
+  rb.SetGravityScale(0.0f);
+  box.AddComponent<BoxCollider2D>();
+  rb.SetVelocity({1.0f, 0.0f});  // still being built: no body yet
+  rb.AddImpulse({0.0f, 3.0f});
+  scene.EndBuild();
+  Frames(1);
+  EXPECT_NEAR(rb.velocity().x, 1.0f, 1e-5f);
+  EXPECT_NEAR(rb.velocity().y, 3.0f, 1e-5f);
+}
+
+TEST_F(RigidbodyTest, KinematicBodyMovesByItsVelocityOnly) {
+  GameObject& lift = scene.CreateObject("Lift");
+  auto& rb = lift.AddComponent<Rigidbody2D>();
+  rb.SetBodyType(BodyType::Kinematic);
+  rb.SetVelocity({0.0f, 1.0f});
+  lift.AddComponent<BoxCollider2D>();
+  Frames(50);
+  EXPECT_NEAR(lift.position().y, 1.0f, 1e-4f);
+  rb.AddImpulse({0.0f, 100.0f});
+  EXPECT_NEAR(rb.velocity().y, 1.0f, 1e-5f);
+}
+
+TEST_F(RigidbodyTest, SwitchedOffBodyLeavesItsCollidersStaticUntilBack) {
+  GameObject& box = scene.CreateObject("Box");
+  auto& rb = box.AddComponent<Rigidbody2D>();
+  auto& collider = box.AddComponent<BoxCollider2D>();
+  Frames(5);
+  rb.SetEnabled(false);
+  const float y = box.position().y;
+  Frames(5);
+  EXPECT_FLOAT_EQ(box.position().y, y);
+  EXPECT_EQ(collider.attachedRigidbody(), nullptr);
+  rb.SetEnabled(true);
+  Frames(5);
+  EXPECT_LT(box.position().y, y);
+  EXPECT_EQ(collider.attachedRigidbody(), &rb);
+}
+
+TEST_F(RigidbodyTest, InputThatIsNotFiniteOrHasNoSizeIsRefused) {
+  const float nan = std::numeric_limits<float>::quiet_NaN();
+  const float inf = std::numeric_limits<float>::infinity();
+  std::vector<std::string> logged;
+  engine::ResetLogOnce();
+  engine::SetLogSink([&](std::string_view line) { logged.emplace_back(line); });
+  scene.BeginBuild();
+  Floor();
+  GameObject& box = scene.CreateObject("Box");
+  auto& rb = box.AddComponent<Rigidbody2D>();
+  box.AddComponent<BoxCollider2D>(Vec2{0.0f, 0.0f});
+  GameObject& odd = scene.CreateObject("Odd");
+  odd.AddComponent<Rigidbody2D>();
+  odd.AddComponent<engine::CircleCollider2D>(nan);
+  odd.AddComponent<engine::CapsuleCollider2D>(Vec2{inf, -1.0f});
+  scene.EndBuild();
+  rb.SetVelocity({nan, 0.0f});
+  rb.AddImpulse({0.0f, inf});
+  rb.AddForce({nan, nan});
+  rb.SetMass(0.0f);
+  rb.SetMass(nan);
+  rb.Teleport({inf, 0.0f});
+  Frames(5);
+  odd.SetPosition({nan, 0.0f});
+  Frames(5);
+  EXPECT_TRUE(std::isfinite(box.position().y));
+  EXPECT_FLOAT_EQ(rb.mass(), 1.0f);
+  EXPECT_TRUE(physics().OverlapCircle({0.0f, 0.0f}, nan).empty());
+  EXPECT_FALSE(physics().Raycast({0.0f, 0.0f}, {0.0f, 0.0f}, 10.0f).has_value());
+  engine::SetLogSink(nullptr);
+  EXPECT_EQ(logged.size(), 7u);
+}
+
+TEST_F(RigidbodyTest, QueriesFindCollidersByLayerAndLeaveOutTriggersAndRemovedObjects) {
+  scene.BeginBuild();
+  Floor();
+  Platform();
+  GameObject& a = Drop({0.0f, 2.0f}, "A");
+  GameObject& b = Drop({0.3f, 2.0f}, "B");
+  Zone({0.0f, 2.0f}, {1.0f, 1.0f});
+  scene.EndBuild();
+
+  auto all = physics().OverlapBox({0.0f, 2.0f}, {2.0f, 2.0f});
+  ASSERT_EQ(all.size(), 2u);
+  EXPECT_EQ(&all[0]->gameObject(), &a);
+  EXPECT_EQ(&all[1]->gameObject(), &b);
+  EXPECT_EQ(physics().OverlapBox({0.0f, 2.0f}, {2.0f, 2.0f}, engine::kAllLayers, true).size(), 3u);
+  EXPECT_TRUE(physics().OverlapCircle({0.0f, 2.0f}, 1.0f, engine::LayersOf(PhysicsLayer::Ground)).empty());
+  b.Remove();
+  EXPECT_EQ(physics().OverlapCircle({0.0f, 2.0f}, 1.0f).size(), 1u);
+
+  // A ground check: straight down from above the platform hits its top; the floor when asked.
+  auto hit = physics().Raycast({1.0f, 0.0f}, {0.0f, -1.0f}, 10.0f, engine::LayersOf(PhysicsLayer::Ground, PhysicsLayer::Block));
+  ASSERT_TRUE(hit.has_value());
+  EXPECT_EQ(hit->collider->gameObject().name(), "Platform");
+  EXPECT_NEAR(hit->distance, 1.0f, 1e-4f);
+  EXPECT_NEAR(hit->normal.y, 1.0f, 1e-4f);
+  hit = physics().Raycast({1.0f, 0.0f}, {0.0f, -2.0f}, 10.0f, engine::LayersOf(PhysicsLayer::Ground));
+  ASSERT_TRUE(hit.has_value());
+  EXPECT_EQ(hit->collider->gameObject().name(), "Floor");
+  EXPECT_NEAR(hit->point.y, kFloorTop, 1e-4f);
+  EXPECT_FALSE(physics().Raycast({1.0f, 0.0f}, {0.0f, -1.0f}, 0.5f).has_value());
+}
+
+// Same start, same steps: the same world to the last bit.
+TEST_F(RigidbodyTest, SameStartGivesTheSameWorld) {
+  auto run = [](std::vector<float>& out) {
+    engine::Time::ResetForTests();
+    engine::Scene s;
+    s.BeginBuild();
+    GameObject& floor = s.CreateObject("Floor");
+    floor.SetTag("Ground");
+    floor.SetPosition({0.0f, kFloorTop - 0.5f});
+    floor.AddComponent<BoxCollider2D>(Vec2{40.0f, 1.0f});
+    std::vector<GameObject*> boxes;
+    for (int i = 0; i < 30; ++i) {
+      GameObject& box = s.CreateObject("Box");
+      box.SetPosition({0.1f * static_cast<float>(i % 7), 0.6f * static_cast<float>(i)});
+      box.AddComponent<Rigidbody2D>().AddImpulse({0.3f * static_cast<float>(i % 5) - 0.6f, 0.0f});
+      box.AddComponent<BoxCollider2D>(Vec2{0.5f, 0.5f});
+      boxes.push_back(&box);
+    }
+    s.EndBuild();
+    for (int i = 0; i < 200; ++i) s.Tick(0.02f);
+    for (GameObject* box : boxes) {
+      out.push_back(box->position().x);
+      out.push_back(box->position().y);
+      out.push_back(box->rotation());
+    }
+  };
+  std::vector<float> first;
+  std::vector<float> second;
+  run(first);
+  run(second);
+  ASSERT_EQ(first.size(), second.size());
+  EXPECT_EQ(std::memcmp(first.data(), second.data(), first.size() * sizeof(float)), 0);
+}
+
+TEST_F(RigidbodyTest, ReloadingTheSceneWithOverlapsUnderwayTearsDownCleanly) {
+  engine::SceneBuilders::Register("PhysicsReload", [this](engine::Scene& s) {
+    Floor();
+    Platform();
+    GameObject& c = Character({0.0f, 0.0f});
+    c.AddComponent<ContactLog>();
+    for (int i = 0; i < 20; ++i) Drop({0.1f * static_cast<float>(i), 1.0f});
+    (void)s;
+  });
+  for (int round = 0; round < 3; ++round) {
+    ASSERT_TRUE(scene.Load("PhysicsReload"));
+    Seconds(1.0f);
+    EXPECT_EQ(physics().BodyCount(), 23u);  // 21 bodies, and the floor's and the platform's own
+  }
+}
+
+}  // namespace
+}  // namespace physics_test

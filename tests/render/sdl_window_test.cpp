@@ -11,6 +11,10 @@
 #include "platform/sdl/sdl_fonts.h"
 #include "platform/sdl/sdl_render_device.h"
 
+// Looking for a display makes SDL open the session bus, whose library keeps a buffer to the end
+// (SDL 2.26 never shuts it down); that is not ours to free.
+extern "C" const char* __lsan_default_suppressions() { return "leak:libdbus-1.so\n"; }
+
 namespace engine {
 namespace {
 
@@ -77,12 +81,26 @@ TEST(SdlWindow, NamingADriverKeepsDrawBatchingOn) {
 }
 
 TEST(SdlWindow, WithoutADisplayItSaysToRunHeadless) {
-  ScopedEnv driver("SDL_VIDEODRIVER", "x11");
-  ScopedEnv display("DISPLAY", ":nowhere");
-  std::string error;
-  auto window = SdlWindow::Open(SdlWindowOptions{}, error);
-  EXPECT_EQ(window, nullptr);
-  EXPECT_EQ(error, "no display found; run with --headless");
+  ScopedEnv no_wayland("WAYLAND_DISPLAY", "");
+  {
+    // The X server named cannot be reached.
+    ScopedEnv driver("SDL_VIDEODRIVER", "x11");
+    ScopedEnv display("DISPLAY", ":nowhere");
+    std::string error;
+    EXPECT_EQ(SdlWindow::Open(SdlWindowOptions{}, error), nullptr);
+    EXPECT_EQ(error, "no display found; run with --headless");
+  }
+  {
+    // No display at all: SDL would fall back to drawing nowhere.
+    ScopedEnv driver("SDL_VIDEODRIVER", "");
+    ScopedEnv display("DISPLAY", "");
+    unsetenv("SDL_VIDEODRIVER");
+    unsetenv("DISPLAY");
+    unsetenv("WAYLAND_DISPLAY");
+    std::string error;
+    EXPECT_EQ(SdlWindow::Open(SdlWindowOptions{}, error), nullptr);
+    EXPECT_EQ(error, "no display found; run with --headless");
+  }
 }
 
 }  // namespace

@@ -2,14 +2,29 @@
 
 #include <SDL.h>
 
+#include <string>
+
 namespace engine {
+namespace {
+
+// Without a display SDL quietly falls back to a driver that draws nowhere; that counts as none
+// unless that driver was asked for by name (tests use "dummy").
+bool HasRealDisplay() {
+  const char* current = SDL_GetCurrentVideoDriver();
+  const std::string driver = current != nullptr ? current : "";
+  const char* requested = SDL_getenv("SDL_VIDEODRIVER");
+  if (requested != nullptr && driver == requested) return true;
+  return driver != "offscreen" && driver != "dummy" && SDL_GetNumVideoDisplays() > 0;
+}
+
+}  // namespace
 
 std::unique_ptr<SdlWindow> SdlWindow::Open(const SdlWindowOptions& options, std::string& error) {
   if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
     error = "no display found; run with --headless";
     return nullptr;
   }
-  if (SDL_GetNumVideoDisplays() < 1) {
+  if (!HasRealDisplay()) {
     SDL_QuitSubSystem(SDL_INIT_VIDEO);
     error = "no display found; run with --headless";
     return nullptr;

@@ -2,6 +2,7 @@
 // picture (or sound) with content, and every animation table names pictures that exist.
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <filesystem>
 #include <fstream>
 #include <nlohmann/json.hpp>
@@ -9,6 +10,8 @@
 #include <vector>
 
 #include "assetgen/image.h"
+#include "assetgen/mastering.h"
+#include "assetgen/wav_file.h"
 
 namespace assetgen {
 namespace {
@@ -67,6 +70,36 @@ TEST(GeneratedAssets, InterfaceArtWithNineSliceBorders) {
     const Image image = LoadPng(kAssets / (std::string(resource) + ".png"));
     EXPECT_LT(side["slice"][0].get<int>() + side["slice"][2].get<int>(), image.Width()) << resource;
     EXPECT_LT(side["slice"][1].get<int>() + side["slice"][3].get<int>(), image.Height()) << resource;
+  }
+}
+
+TEST(GeneratedAssets, OneSoundPerPurposeShortAndNearFullScale) {
+  for (const char* name : {"weapon", "jump", "pick", "pop_open", "pop_close", "click", "levelup", "equip_on",
+                           "equip_off", "purchase", "upgrade_success", "upgrade_fail", "cube_upgrade", "cube_rankup",
+                           "buff", "hit", "revive"}) {
+    const auto path = kAssets / "Sound" / (std::string(name) + ".wav");
+    ASSERT_TRUE(std::filesystem::exists(path)) << name;
+    const WavData wav = ReadWav(path);
+    EXPECT_EQ(wav.channels, 1) << name;
+    const double seconds = static_cast<double>(wav.samples.size()) / wav.sample_rate;
+    EXPECT_GT(seconds, 0.02) << name;
+    EXPECT_LT(seconds, 2.5) << name;
+    EXPECT_NEAR(20.0 * std::log10(PeakLevel(wav.samples)), -1.0, 0.2) << name;
+    EXPECT_GT(20.0 * std::log10(RmsLevel(wav.samples)), -25.0) << name;
+  }
+}
+
+TEST(GeneratedAssets, FiveTunesLongEnoughStereoUnclippedAndEvenlyLoud) {
+  for (const char* name : {"bgm01", "bgm02", "bgm03", "bgm04", "bgm_boss"}) {
+    const auto path = kAssets / "Music" / (std::string(name) + ".wav");
+    ASSERT_TRUE(std::filesystem::exists(path)) << name;
+    const WavData wav = ReadWav(path);
+    EXPECT_EQ(wav.channels, 2) << name;
+    EXPECT_GE(static_cast<double>(wav.samples.size() / 2) / wav.sample_rate, 30.0) << name;
+    EXPECT_LT(PeakLevel(wav.samples), 0.95) << name;
+    const double rms_db = 20.0 * std::log10(RmsLevel(wav.samples));
+    EXPECT_GT(rms_db, -18.0) << name;
+    EXPECT_LT(rms_db, -13.0) << name;
   }
 }
 

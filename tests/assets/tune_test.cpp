@@ -29,6 +29,7 @@ const char* kTune =
     "end\n"
     "song\n"
     "  lead: mel mel^5\n"
+    "  echo: rest:8 mel@bass^-12\n"
     "  bass: low*2\n"
     "  drums: beat rest:8\n"
     "end\n";
@@ -43,6 +44,11 @@ TEST(Tune, ReadsPatternsIntoTimedEvents) {
     if (event.instrument == 0) lead_keys.push_back(event.key);
   }
   EXPECT_EQ(lead_keys, (std::vector<int>{72, 76, 79, 81, 77, 81, 84, 86}));
+  // The echo track hands the melody to the bass an octave down, after a rest.
+  const auto handed = std::find_if(score.events.begin(), score.events.end(),
+                                   [](const ScoreEvent& e) { return e.instrument == 1 && e.key == 60; });
+  ASSERT_NE(handed, score.events.end());
+  EXPECT_EQ(handed->step, 8);
   const auto held = std::find_if(score.events.begin(), score.events.end(),
                                  [](const ScoreEvent& e) { return e.instrument == 0 && e.key == 81; });
   EXPECT_EQ(held->length, 4);
@@ -90,6 +96,7 @@ TEST(Tune, FaultsNameTheirLine) {
        "t.tune:9: track 'two' lasts 4 steps, track 'one' 2"},
       {head + "pattern p a\n  C4\nend\nsong\n  one: q\nend\n", "t.tune:8: unknown pattern 'q'"},
       {head + "instrument a\n", "t.tune:4: instrument 'a' is given twice"},
+      {head + "pattern p a\n  C4\nend\nsong\n  one: p@k\nend\n", "t.tune:8: a drum plays in a 'drums' pattern"},
       {"tune Music/t tempo=5\n", "t.tune:1: tempo must be 20..400"},
       {head, "t.tune:1: the tune has no song"},
   };

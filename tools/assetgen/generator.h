@@ -18,6 +18,7 @@ class Generator {
 
   const std::vector<std::filesystem::path>& FilesRead() const { return reader_.FilesRead(); }
   const Output& Outputs() const { return output_; }
+  void SetReport(std::ostream* report) { output_.SetReport(report); }
 
   // A make-style dependency file: `target` depends on every source file read.
   void WriteDepfile(const std::filesystem::path& depfile, const std::filesystem::path& target) const;

@@ -1,5 +1,5 @@
 // assetgen: renders the game's sprites, animation tables, sounds and music from assets-src/.
-//   assetgen --out <asset folder> [--stamp <file>] [--depfile <file>] <source>...
+//   assetgen --out <asset folder> [--stamp <file>] [--depfile <file>] [--report] <source>...
 #include <fstream>
 #include <iostream>
 #include <string>
@@ -10,9 +10,9 @@
 namespace {
 
 int Usage() {
-  std::cerr << "usage: assetgen --out <asset folder> [--stamp <file>] [--depfile <file>] <source>...\n"
+  std::cerr << "usage: assetgen --out <asset folder> [--stamp <file>] [--depfile <file>] [--report] <source>...\n"
                "Sources are processed in order: .pix pixel art, .vec vector drawings,\n"
-               ".anim animation tables, .sfx sound effects, .tune music.\n";
+               ".anim animation tables, .sfx sound effects, .tune music. --report prints sound levels.\n";
   return 2;
 }
 
@@ -23,6 +23,7 @@ int main(int argc, char** argv) {
   std::string stamp;
   std::string depfile;
   std::vector<std::string> sources;
+  bool report = false;
   const std::vector<std::string> args(argv + 1, argv + argc);
   for (std::size_t i = 0; i < args.size(); ++i) {
     const std::string& arg = args[i];
@@ -34,6 +35,8 @@ int main(int argc, char** argv) {
       stamp = args[++i];
     } else if (arg == "--depfile") {
       depfile = args[++i];
+    } else if (arg == "--report") {
+      report = true;
     } else if (arg == "--help" || arg == "-h" || arg.rfind("--", 0) == 0) {
       return Usage();
     } else {
@@ -44,6 +47,7 @@ int main(int argc, char** argv) {
 
   try {
     assetgen::Generator generator(out_folder);
+    if (report) generator.SetReport(&std::cout);
     for (const auto& source : sources) generator.Process(source);
     if (!depfile.empty()) generator.WriteDepfile(depfile, stamp.empty() ? out_folder : stamp);
     if (!stamp.empty()) {

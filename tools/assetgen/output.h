@@ -4,6 +4,7 @@
 #include <array>
 #include <map>
 #include <optional>
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -50,6 +51,10 @@ class Output {
     Anchors anchors;
     PictureSide side;
   };
+  // Where measurements of rendered sound are written (none unless set).
+  void SetReport(std::ostream* report) { report_ = report; }
+  std::ostream* Report() const { return report_; }
+
   const PictureInfo* FindPicture(const std::string& resource) const;
   const std::vector<std::filesystem::path>& Written() const { return written_; }
 
@@ -59,6 +64,7 @@ class Output {
   std::filesystem::path folder_;
   std::vector<std::filesystem::path> written_;
   std::map<std::string, PictureInfo> pictures_;
+  std::ostream* report_ = nullptr;
 };
 
 }  // namespace assetgen

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <ostream>
 
 #include "assetgen/attributes.h"
 #include "assetgen/block_reader.h"
@@ -91,21 +92,30 @@ std::vector<float> RenderSound(const SourceLine& header, const std::vector<Sourc
       natural = std::max(natural, note.start + VoiceLength(part.settings, note));
     }
   }
+  const auto echo = attributes.Take("echo");
+  double echo_delay = 0.0;
+  double echo_feedback = 0.0;
+  if (echo) {
+    const auto values = Split(*echo, ',');
+    if (values.size() != 2) Fail(header, "write echo=delay,feedback");
+    echo_delay = ParseNumber(header, values[0]);
+    echo_feedback = ParseNumber(header, values[1]);
+    if (echo_delay <= 0.0 || echo_feedback <= 0.0 || echo_feedback >= 0.9) {
+      Fail(header, "echo needs a delay above 0 and a feedback in (0, 0.9)");
+    }
+    // Let the repeats ring until they have fallen below 3 %.
+    natural += echo_delay * std::ceil(std::log(0.03) / std::log(echo_feedback));
+  }
   const double length = attributes.Has("length") ? ParseNumber(header, *attributes.Take("length")) : natural;
   if (length <= 0.0 || length > 30.0) Fail(header, "length must be above 0 and at most 30 seconds");
   const double peak_db = ParseNumber(header, attributes.TakeOr("peak", "-1"));
-  const auto echo = attributes.Take("echo");
   attributes.RejectUnused();
 
   std::vector<float> samples(static_cast<std::size_t>(std::ceil(length * kSampleRate)), 0.0f);
   for (const Part& part : parts) {
     for (const NoteOn& note : part.notes) RenderVoice(part.settings, note, samples);
   }
-  if (echo) {
-    const auto values = Split(*echo, ',');
-    if (values.size() != 2) Fail(header, "write echo=delay,feedback");
-    AddEcho(samples, ParseNumber(header, values[0]), ParseNumber(header, values[1]));
-  }
+  if (echo) AddEcho(samples, echo_delay, echo_feedback);
   RemoveOffset(samples, 1);
   // A short fade at the very end so a cut-off tail never clicks.
   const std::size_t fade = std::min<std::size_t>(samples.size(), kSampleRate / 200);
@@ -126,7 +136,13 @@ void GenerateSounds(const std::filesystem::path& source, SourceReader& reader, O
     const auto body = ReadBlock(lines, at, {});
     Attributes probe(header, 1);
     if (probe.Positional().size() != 1) Fail(header, "write: sound <resource path> ...");
-    output.SaveWave(probe.Positional()[0], RenderSound(header, body), 1, kSampleRate);
+    const std::vector<float> samples = RenderSound(header, body);
+    if (std::ostream* report = output.Report()) {
+      *report << probe.Positional()[0] << ": " << static_cast<double>(samples.size()) / kSampleRate << " s, peak "
+              << 20.0 * std::log10(PeakLevel(samples)) << " dBFS, RMS " << 20.0 * std::log10(RmsLevel(samples))
+              << " dBFS\n";
+    }
+    output.SaveWave(probe.Positional()[0], samples, 1, kSampleRate);
   }
 }
 

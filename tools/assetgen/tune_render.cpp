@@ -2,6 +2,7 @@
 
 #include <cmath>
 #include <numbers>
+#include <ostream>
 
 #include "assetgen/mastering.h"
 #include "assetgen/reverb.h"
@@ -60,13 +61,14 @@ std::size_t LoopFrames(const TuneScore& score) {
   return static_cast<std::size_t>(std::lround(score.total_steps * score.StepSeconds() * kSampleRate));
 }
 
-std::vector<float> RenderTune(const TuneScore& score) {
+std::vector<float> RenderTune(const TuneScore& score, TrackLevels* levels) {
   const std::size_t loop = LoopFrames(score);
   std::vector<float> mix(loop * 4, 0.0f);
   std::vector<float> send(loop * 2, 0.0f);
   for (std::size_t t = 0; t < score.instruments.size(); ++t) {
     const Instrument& instrument = score.instruments[t];
     const std::vector<float> track = RenderTrack(score, t, loop);
+    if (levels != nullptr) levels->emplace_back(instrument.name, RmsLevel(track));
     const double angle = (instrument.pan + 1.0) * std::numbers::pi / 4.0;
     const double left = std::cos(angle) * std::numbers::sqrt2;
     const double right = std::sin(angle) * std::numbers::sqrt2;
@@ -89,7 +91,16 @@ std::vector<float> RenderTune(const TuneScore& score) {
 
 void GenerateTune(const std::filesystem::path& source, SourceReader& reader, Output& output) {
   const TuneScore score = ReadTune(source, reader);
-  output.SaveWave(score.resource, RenderTune(score), 2, kSampleRate);
+  TrackLevels levels;
+  const std::vector<float> samples = RenderTune(score, &levels);
+  if (std::ostream* report = output.Report()) {
+    *report << score.resource << ": " << static_cast<double>(samples.size() / 2) / kSampleRate << " s, peak "
+            << 20.0 * std::log10(PeakLevel(samples)) << " dBFS, RMS " << 20.0 * std::log10(RmsLevel(samples))
+            << " dBFS; instruments before mastering (dB RMS):";
+    for (const auto& [name, level] : levels) *report << " " << name << " " << std::lround(20.0 * std::log10(level + 1e-9));
+    *report << "\n";
+  }
+  output.SaveWave(score.resource, samples, 2, kSampleRate);
 }
 
 }  // namespace assetgen

@@ -10,7 +10,10 @@
 
 namespace assetgen {
 
-std::vector<float> RenderTune(const TuneScore& score);
+// Each instrument's RMS level before mastering, for balancing a mix by measurement.
+using TrackLevels = std::vector<std::pair<std::string, double>>;
+
+std::vector<float> RenderTune(const TuneScore& score, TrackLevels* levels = nullptr);
 // Samples (per channel) in one pass of the song.
 std::size_t LoopFrames(const TuneScore& score);
 

@@ -124,7 +124,7 @@ Pattern ReadPattern(const std::vector<SourceLine>& lines, std::size_t& at, const
   return pattern;
 }
 
-// "name", "name*3", "name^-2", "name^5*2", or "rest:16".
+// "name", "name*3", "name^-2", "name^5*2", "name@flute" (played by another instrument), or "rest:16".
 void PlaceWord(const SourceLine& line, const std::string& word, const std::map<std::string, Pattern>& patterns,
                int& step, TuneScore& score) {
   if (word.rfind("rest:", 0) == 0) {
@@ -133,22 +133,35 @@ void PlaceWord(const SourceLine& line, const std::string& word, const std::map<s
     step += steps;
     return;
   }
-  std::string name = word;
+  // The name, then marks in any order: ^transpose, @instrument, *repeat.
+  const std::size_t first_mark = word.find_first_of("^@*");
+  const std::string name = word.substr(0, first_mark);
   int repeat = 1;
   int transpose = 0;
-  if (const auto star = name.find('*'); star != std::string::npos) {
-    repeat = ParseInt(line, name.substr(star + 1));
-    name = name.substr(0, star);
-  }
-  if (const auto caret = name.find('^'); caret != std::string::npos) {
-    transpose = ParseInt(line, name.substr(caret + 1));
-    name = name.substr(0, caret);
+  std::optional<std::size_t> player;
+  for (std::size_t at = first_mark; at != std::string::npos;) {
+    const std::size_t next = word.find_first_of("^@*", at + 1);
+    const std::string value = word.substr(at + 1, next == std::string::npos ? std::string::npos : next - at - 1);
+    switch (word[at]) {
+      case '^':
+        transpose = ParseInt(line, value);
+        break;
+      case '*':
+        repeat = ParseInt(line, value);
+        break;
+      default:
+        player = FindInstrument(line, score, value);
+        if (score.instruments[*player].drum) Fail(line, "a drum plays in a 'drums' pattern");
+        break;
+    }
+    at = next;
   }
   if (repeat < 1 || repeat > 64) Fail(line, "repeat a pattern 1..64 times");
   const auto found = patterns.find(name);
   if (found == patterns.end()) Fail(line, "unknown pattern '" + name + "'");
   const Pattern& pattern = found->second;
-  if (pattern.drums && transpose != 0) Fail(line, "drum patterns are not transposed");
+  if (pattern.drums && (transpose != 0 || player)) Fail(line, "drum patterns are not transposed or handed on");
+  const std::size_t instrument = player.value_or(pattern.instrument);
   for (int r = 0; r < repeat; ++r) {
     for (const PatternNote& note : pattern.notes) {
       for (const int key : note.keys) {
@@ -159,8 +172,8 @@ void PlaceWord(const SourceLine& line, const std::string& word, const std::map<s
         if (pattern.drums) {
           event.instrument = static_cast<std::size_t>(key);
         } else {
-          event.instrument = pattern.instrument;
-          event.key = key + transpose + 12 * score.instruments[pattern.instrument].octave;
+          event.instrument = instrument;
+          event.key = key + transpose + 12 * score.instruments[instrument].octave;
         }
         score.events.push_back(event);
       }

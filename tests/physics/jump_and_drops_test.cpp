@@ -91,6 +91,40 @@ TEST_F(DropTest, DropsFallThroughTheCharacterButItsPickUpAreaFeelsThem) {
   EXPECT_GT(pick_log.Count("trigger-stay", "Coin"), 50);
 }
 
+TEST_F(DropTest, DropsAsleepOnAPlatformFallWhenItGoes) {
+  scene.BeginBuild();
+  Floor();
+  GameObject& platform = Platform();
+  GameObject& drop = Drop({0.0f, 0.0f});
+  GameObject& other = Drop({1.0f, 0.0f});
+  scene.EndBuild();
+  Seconds(2.0f);
+  ASSERT_FALSE(Body(drop).IsAwake());
+  platform.GetComponent<engine::BoxCollider2D>()->SetEnabled(false);
+  Seconds(1.0f);
+  EXPECT_NEAR(drop.position().y, kFloorTop + 0.2f, 0.02f);
+  platform.GetComponent<engine::BoxCollider2D>()->SetEnabled(true);
+  Body(other).Teleport({1.0f, 0.0f});
+  Seconds(2.0f);
+  ASSERT_NEAR(other.position().y, kPlatformTop + 0.2f, 0.02f);
+  platform.Remove();
+  Seconds(1.0f);
+  EXPECT_NEAR(other.position().y, kFloorTop + 0.2f, 0.02f);
+}
+
+TEST_F(DropTest, LayerChangeAppliesToDropsAlreadyLyingThere) {
+  scene.BeginBuild();
+  Floor();
+  GameObject& a = Drop({5.0f, kFloorTop + 0.2f}, "A");
+  GameObject& b = Drop({5.1f, kFloorTop + 0.2f}, "B");
+  scene.EndBuild();
+  Seconds(2.0f);  // asleep, one inside the other
+  ASSERT_NEAR(b.position().x - a.position().x, 0.1f, 1e-3f);
+  physics().SetLayerCollision(PhysicsLayer::Drop, PhysicsLayer::Drop, true);
+  Seconds(1.0f);
+  EXPECT_GT(b.position().x - a.position().x, 0.35f);  // pushed apart: two radii, nearly
+}
+
 TEST_F(DropTest, MobsPassThroughEachOther) {
   scene.BeginBuild();
   Floor();

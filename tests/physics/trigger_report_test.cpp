@@ -168,6 +168,7 @@ TEST_F(TriggerReportTest, RepeatedVisitsPairEveryEnterWithOneExit) {
   }
   EXPECT_EQ(zone_log_->Count("trigger-enter"), 4);
   EXPECT_EQ(zone_log_->Count("trigger-exit"), 4);
+  EXPECT_EQ(zone_log_->Count("trigger-stay"), 12);  // a move by hand counts from the next step
   EXPECT_EQ(zone_log_->Sequence(),
             "trigger-enter trigger-stay trigger-exit trigger-enter trigger-stay trigger-exit "
             "trigger-enter trigger-stay trigger-exit trigger-enter trigger-stay trigger-exit");

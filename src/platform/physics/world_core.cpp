@@ -338,6 +338,7 @@ void WorldCore::SetLayerCollision(PhysicsLayer a, PhysicsLayer b, bool collide) 
       if (filter.maskBits == mask) continue;
       filter.maskBits = mask;
       f->SetFilterData(filter);
+      f->GetBody()->SetAwake(true);  // sleeping bodies would never notice their new contacts
     }
   }
 }

@@ -1,8 +1,8 @@
 #include "platform/nrbf/decoder.h"
 
-#include "platform/nrbf/validate.h"
-
 #include <limits>
+
+#include "platform/nrbf/validate.h"
 
 namespace engine::nrbf {
 
@@ -65,6 +65,8 @@ Result<Graph> Decoder::Run() {
   if (in_.remaining() != 0) return in_.Fail("bytes after the end of the stream");
   NRBF_CHECK(ResolveReferences());
   NRBF_ASSIGN(graph_.root, FindRoot());
+  // The root is always written at the top level, so it is never a value held in place.
+  if (auto* c = std::get_if<ClassNode>(&graph_.nodes[graph_.root.index].content)) c->is_value_type = false;
   return std::move(graph_);
 }
 

@@ -61,7 +61,9 @@ class Comparison {
       const auto& cy = std::get<ClassNode>(ny.content);
       const ClassLayout& lx = a_.LayoutOf(*cx);
       if (!(lx == b_.LayoutOf(cy))) return where + ": class " + lx.name + " is described differently";
-      if (cx->is_value_type != cy.is_value_type) return where + ": value type in one graph only";
+      // The root is written at the top level either way, so only below it does this show.
+      const bool roots = x == a_.root && y == b_.root;
+      if (cx->is_value_type != cy.is_value_type && !roots) return where + ": value type in one graph only";
       if (cx->values.size() != cy.values.size()) return where + ": member counts differ";
       for (std::size_t i = 0; i < cx->values.size(); ++i) {
         if (auto d = CompareValues(cx->values[i], cy.values[i], where + " " + lx.name + "." + lx.members[i].name); !d.empty()) return d;

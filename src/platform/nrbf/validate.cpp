@@ -16,7 +16,11 @@ std::string Found(const Graph& graph, const Value& value) {
   const NodeRef r = std::get<NodeRef>(value);
   if (!graph.Contains(r)) return "a missing object";
   if (const auto* a = graph.AsArray(r)) return "an array of " + a->element_type.Describe();
-  return std::string("a ") + std::string(KindName(graph.nodes[r.index]));
+  if (const auto* c = graph.AsClass(r)) {
+    const ClassLayout& layout = graph.LayoutOf(*c);
+    return (layout.is_system() ? "system class " : "class ") + layout.name;
+  }
+  return "a string";
 }
 
 bool IsSingleDimension(const ArrayNode& a) { return a.lengths.size() == 1; }
@@ -38,7 +42,13 @@ Status CheckSlotValue(const Graph& graph, const MemberType& type, const Value& v
     case BinaryType::String: return graph.AsString(r) ? Status() : Status(refuse());
     case BinaryType::Object:
     case BinaryType::SystemClass: return {};
-    case BinaryType::Class: return graph.AsString(r) ? Status(refuse()) : Status();
+    case BinaryType::Class: {
+      // A member declared with a user type holds a user class or an array of one, never a
+      // string or a class of the core library.
+      const ClassNode* c = graph.AsClass(r);
+      if (graph.AsString(r) || (c && graph.LayoutOf(*c).is_system())) return refuse();
+      return {};
+    }
     case BinaryType::ObjectArray:
       return array && IsSingleDimension(*array) && array->element_type.kind == BinaryType::Object ? Status() : Status(refuse());
     case BinaryType::StringArray:

@@ -186,6 +186,24 @@ TEST_F(AnimatorTest, AHandlerThatStartsAnotherStateEndsTheOldPass) {
   for (const auto& line : heard) EXPECT_EQ(line.find("AttackAreaDisable"), std::string::npos) << line;
 }
 
+TEST_F(AnimatorTest, AHandlerMayReplaceTheControllerWhileItsEventIsDelivered) {
+  class Swapper : public Component {
+   public:
+    explicit Swapper(Animator& a) {
+      OnMessage("WeaponSound", [&a] {
+        auto other = std::make_shared<AnimatorController>();
+        other->AddState("Other", SpritePaths("Other/", 1), 0.1f, true);
+        a.SetController(other);  // the last reference to the old controller goes here
+      });
+    }
+  };
+  model->AddComponent<Swapper>(*animator);
+  animator->Play("Attack");
+  animator->Advance(0.35f);
+  EXPECT_TRUE(animator->IsName("Other"));
+  EXPECT_EQ(heard.size(), 1u);  // the root still heard the sound; the areas never showed
+}
+
 TEST_F(AnimatorTest, BooleanParametersDriveTheTransitions) {
   struct Step {
     const char* parameter;

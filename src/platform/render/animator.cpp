@@ -6,6 +6,7 @@
 #include "platform/core/log.h"
 #include "platform/core/time.h"
 #include "platform/render/animation_tables.h"
+#include "platform/render/graphics.h"
 #include "platform/render/sprite_renderer.h"
 
 namespace engine {
@@ -98,6 +99,8 @@ bool Animator::GetBool(std::string_view name) const {
 
 void Animator::Advance(float dt) {
   if (state_ == nullptr || !(dt > 0.0f) || speed_ <= 0.0f) return;
+  // A handler may give this animator another controller; the current one must last the step.
+  const std::shared_ptr<const AnimatorController> keep_alive = controller_;
   const float length = state_->Length();
   float remaining = dt * speed_;
   bool completed = false;
@@ -142,7 +145,7 @@ bool Animator::FireEvents(float from, float to, bool include_end) {
   // Index loop over a state the controller keeps alive; a handler may start another state.
   const AnimationState* state = state_;
   for (std::size_t i = 0; i < state->events.size(); ++i) {
-    const AnimationEvent& event = state->events[i];
+    const AnimationEvent event = state->events[i];  // a copy: handlers may replace the controller
     const bool inside = event.time >= from && (event.time < to || (include_end && event.time <= to));
     if (!inside) continue;
     Deliver(event);
@@ -193,9 +196,30 @@ void Animator::ApplyFrame() {
   const int index = CurrentFrameIndex();
   if (index < 0 || index == shown_frame_) return;
   shown_frame_ = index;
-  if (auto* sprite = gameObject().GetComponent<SpriteRenderer>()) {
-    const AnimationFrame& frame = state_->frames[static_cast<std::size_t>(index)];
-    sprite->SetSprite(frame.sprite, frame.region);
+  const AnimationFrame& frame = state_->frames[static_cast<std::size_t>(index)];
+  if (auto* sprite = gameObject().GetComponent<SpriteRenderer>()) sprite->SetSprite(frame.sprite, frame.region);
+  PlaceAnchoredChildren(frame);
+}
+
+void Animator::PlaceAnchoredChildren(const AnimationFrame& frame) {
+  if (frame.anchors.empty()) return;
+  float width = static_cast<float>(controller_->frame_width);
+  float height = static_cast<float>(controller_->frame_height);
+  if (width <= 0.0f || height <= 0.0f) {
+    SpriteRegistry* sprites = Graphics::Sprites();
+    if (sprites == nullptr) return;
+    const SpriteFrame& picture = frame.region ? sprites->Region(frame.sprite, *frame.region) : sprites->Get(frame.sprite);
+    width = picture.source.w;
+    height = picture.source.h;
+  }
+  const float ppu = controller_->pixels_per_unit;
+  const float pivot_x = controller_->pivot_x * width;
+  const float pivot_y_from_top = (1.0f - controller_->pivot_y) * height;
+  for (const auto& [name, anchor] : frame.anchors) {
+    GameObject* child = gameObject().FindChild(name);
+    if (child == nullptr) continue;
+    child->SetLocalPosition({(anchor.x - pivot_x) / ppu, (pivot_y_from_top - anchor.y) / ppu});
+    child->SetLocalRotation(-anchor.degrees);
   }
 }
 

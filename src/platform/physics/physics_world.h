@@ -39,7 +39,7 @@ struct RaycastHit2D {
 class PhysicsWorld : public SceneService {
  public:
   // With the default mass of 1, a jump impulse of 12 starts the body at 12 units a second and
-  // lifts it about 3.2 units (12² / (2 × 22) = 3.27, a little less in fixed steps): enough to
+  // lifts it about 3.2 units (12² / (2 × 22) = 3.27; 3.15 in fixed steps of 0.02 s): enough to
   // reach a platform 2.5 to 3 units above the floor.
   static constexpr Vec2 kDefaultGravity{0.0f, -22.0f};
 

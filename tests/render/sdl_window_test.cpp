@@ -77,6 +77,7 @@ TEST(SdlWindow, NamingADriverKeepsDrawBatchingOn) {
   ASSERT_NE(device, nullptr) << error;
   EXPECT_EQ(device->DriverName(), "software");
   EXPECT_TRUE(device->IsSoftware());
+  EXPECT_FALSE(device->PresentWaitsForDisplay());  // the frame loop paces itself
   EXPECT_STREQ(SDL_GetHint(SDL_HINT_RENDER_BATCHING), "1");
 }
 

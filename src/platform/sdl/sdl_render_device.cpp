@@ -141,6 +141,8 @@ SdlRenderDevice::SdlRenderDevice(SDL_Renderer* renderer, SurfacePtr offscreen, s
   SDL_RendererInfo info{};
   if (SDL_GetRendererInfo(renderer, &info) == 0 && info.name != nullptr) driver_name_ = info.name;
   software_ = driver_name_ == "software";
+  // The software renderer claims vsync but presents at once (measured under Xvfb and dummy).
+  vsync_ = !software_ && (info.flags & SDL_RENDERER_PRESENTVSYNC) != 0;
   SDL_SetRenderDrawBlendMode(renderer, SDL_BLENDMODE_BLEND);
 }
 

@@ -46,6 +46,8 @@ class SdlRenderDevice : public RenderDevice {
 
   const std::string& DriverName() const { return driver_name_; }
   bool IsSoftware() const { return software_; }
+  // Whether presenting waits for the display; when not, the frame loop must pace itself.
+  bool PresentWaitsForDisplay() const { return vsync_; }
   // Pixels of the current target, row by row (tests, tools); empty when the area is not inside.
   std::vector<Color> ReadPixels(const RectI& area);
   std::size_t CachedTextCount() const { return text_cache_.size(); }
@@ -110,6 +112,7 @@ class SdlRenderDevice : public RenderDevice {
   std::unique_ptr<SdlFonts> fonts_;
   std::string driver_name_;
   bool software_ = false;
+  bool vsync_ = false;
   std::vector<Picture> pictures_;  // index = id - 1
   std::map<std::string, std::optional<TextureId>, std::less<>> by_path_;
   std::map<ScaledKey, TexturePtr> scaled_;

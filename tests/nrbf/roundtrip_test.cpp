@@ -11,6 +11,7 @@
 #include "platform/nrbf/collections.h"
 #include "platform/nrbf/graph_equality.h"
 #include "platform/nrbf/reader.h"
+#include "platform/nrbf/text_form.h"
 #include "platform/nrbf/writer.h"
 #include "test_vectors.h"
 
@@ -53,6 +54,24 @@ TEST(RoundTripTest, TheFourSaveRecordsSurviveUnchanged) {
   ExpectStableRoundTrip(testing::InventoryRecord(1, 1), "small inventory");
   ExpectStableRoundTrip(testing::InventoryRecord(60, 40), "full inventory");
   ExpectStableRoundTrip(testing::SkillRecord(15), "skills");
+}
+
+TEST(RoundTripTest, TheStoredTextFormIsBase64OfTheStream) {
+  const Graph player = testing::PlayerRecord();
+  auto text = WriteGraphAsBase64(player);
+  ASSERT_TRUE(text);
+  EXPECT_EQ(text->substr(0, 24), "AAEAAAD/////AQAAAAAAAAAM");  // header, then the game's library
+  auto back = ReadGraphFromBase64(*text);
+  ASSERT_TRUE(back) << back.error().Describe();
+  EXPECT_EQ(DescribeDifference(player, *back), "");
+  EXPECT_EQ(ClassView::Of(*back, back->root)->GetInt64("gold").value(), 999999999999);
+
+  auto spaced = ReadGraphFromBase64(" " + *text);
+  ASSERT_FALSE(spaced);
+  EXPECT_EQ(spaced.error().reason, "not Base64: byte 0: byte 0x20 is not a Base64 character");
+  auto cut = ReadGraphFromBase64(text->substr(0, 40));
+  ASSERT_FALSE(cut);
+  EXPECT_EQ(cut.error().Describe(), "byte 22: string of 70 bytes is longer than the bytes left");
 }
 
 TEST(RoundTripTest, ASavedInventoryReadsBackFieldByField) {

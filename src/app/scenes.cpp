@@ -1,8 +1,11 @@
 #include "app/scenes.h"
 
+#include "app/demo/demo_scene.h"
 #include "app/run_setup.h"
 #include "platform/core/templates.h"
 #include "platform/ui/ui_rect.h"
+#include "shell/build_config.h"
+#include "shell/main_scene.h"
 
 namespace dotori::app {
 
@@ -10,7 +13,8 @@ void RegisterScenes() {
   static bool registered = false;
   if (registered) return;
   registered = true;
-  engine::SceneBuilders::Register(kDemoSceneName, [](engine::Scene&) {});
+  engine::SceneBuilders::Register(kDemoSceneName, BuildDemoScene);
+  RegisterMainScene();
 }
 
 std::optional<engine::Vec2> LocateOnCanvas(engine::Scene& scene, std::string_view target) {
@@ -26,6 +30,6 @@ std::optional<engine::Vec2> LocateOnCanvas(engine::Scene& scene, std::string_vie
 
 namespace dotori::app {
 
-engine::LinkTable GameLinkTable() { return {}; }
+engine::LinkTable GameLinkTable() { return build_config::OutboundLinks(); }
 
 }  // namespace dotori::app

@@ -1,0 +1,23 @@
+#include "shell/main_scene.h"
+
+#include "platform/core/templates.h"
+#include "shell/main_scene_areas.h"
+#include "shell/shell_state_dump.h"
+
+namespace dotori {
+
+void BuildMainScene(engine::Scene& scene) {
+  MainSceneManagers managers = BuildManagers(scene);
+  BuildMapArea(scene);
+  BuildCharacterArea(scene);
+  engine::GameObject& canvas = BuildCanvas(scene);
+  BuildHud(canvas, managers);
+  BuildWindows(canvas, managers);
+}
+
+void RegisterMainScene() {
+  engine::SceneBuilders::Register(kMainScene, BuildMainScene);
+  RegisterShellStateDump();
+}
+
+}  // namespace dotori

@@ -1,0 +1,41 @@
+#pragma once
+
+namespace engine {
+class GameObject;
+class Scene;
+}  // namespace engine
+
+namespace dotori {
+
+class AudioManager;
+class GameManager;
+class PopupUiManager;
+class UpdateReward;
+
+// The single-instance components, for wiring the layout's references while the scene is built.
+// Only valid during the build.
+struct MainSceneManagers {
+  GameManager* game_manager = nullptr;
+  AudioManager* audio_manager = nullptr;
+  PopupUiManager* popup_ui_manager = nullptr;
+  UpdateReward* update_reward = nullptr;
+};
+
+// The areas of the main scene's layout, built in this order.
+// The registry and catalogs, stored settings, start-up, stats, game state, audio and windows.
+MainSceneManagers BuildManagers(engine::Scene& scene);
+// The audio manager with its fourteen channels and the game's clips on them.
+AudioManager& BuildAudioManager(engine::Scene& scene);
+// The world: the field map and the character (the field's own builders take these over).
+void BuildMapArea(engine::Scene& scene);
+void BuildCharacterArea(engine::Scene& scene);
+// The UI canvas with its two layers, "Hud" under "Popups".
+engine::GameObject& BuildCanvas(engine::Scene& scene);
+// The always-visible display: the map info and the buttons that open the feature windows.
+void BuildHud(engine::GameObject& canvas, MainSceneManagers& managers);
+// Every window the popup manager shows, hidden.
+void BuildWindows(engine::GameObject& canvas, MainSceneManagers& managers);
+// The one-line message dialog, the review request, the update gift and the save-problem dialogs.
+void BuildDialogs(engine::GameObject& popups, MainSceneManagers& managers);
+
+}  // namespace dotori

@@ -1,0 +1,56 @@
+#include <string>
+#include <utility>
+
+#include "platform/audio/audio_clip.h"
+#include "platform/audio/audio_source.h"
+#include "platform/core/game_object.h"
+#include "platform/core/scene.h"
+#include "shell/audio_clip_names.h"
+#include "shell/audio_manager.h"
+#include "shell/main_scene_areas.h"
+
+namespace dotori {
+namespace {
+
+// One sound channel as a child of the audio manager, named after its field.
+AudioManager::Channel AddChannel(engine::GameObject& owner, std::string name, engine::AudioClip clip) {
+  engine::GameObject& object = owner.scene().CreateObject(std::move(name), &owner);
+  engine::AudioSource& source = object.AddComponent<engine::AudioSource>(std::move(clip));
+  return source.RefAs(&source);
+}
+
+}  // namespace
+
+AudioManager& BuildAudioManager(engine::Scene& scene) {
+  using engine::AudioClip;
+  engine::GameObject& object = scene.CreateObject("AudioManager");
+  AudioManager& audio = object.AddComponent<AudioManager>();
+  audio.weapon_audio_source = AddChannel(object, "weapon_audio_source", AudioClip::Effect(clips::kWeaponSwing));
+  audio.jump_audio_source = AddChannel(object, "jump_audio_source", AudioClip::Effect(clips::kJump));
+  audio.pick_audio_source = AddChannel(object, "pick_audio_source", AudioClip::Effect(clips::kPickUp));
+  audio.pop_audio_source = AddChannel(object, "pop_audio_source", AudioClip::Effect(clips::kPopOpen));
+  audio.click_audio_source = AddChannel(object, "click_audio_source", AudioClip::Effect(clips::kClick));
+  audio.levelup_audio_source = AddChannel(object, "levelup_audio_source", AudioClip::Effect(clips::kLevelUp));
+  audio.equip_audio_source = AddChannel(object, "equip_audio_source", AudioClip::Effect(clips::kEquipOn));
+  audio.purchase_audio_source = AddChannel(object, "purchase_audio_source", AudioClip::Effect(clips::kPurchase));
+  audio.upgrade_audio_source = AddChannel(object, "upgrade_audio_source", AudioClip::Effect(clips::kUpgradeSuccess));
+  audio.cube_audio_source = AddChannel(object, "cube_audio_source", AudioClip::Effect(clips::kCubeUpgrade));
+  audio.buff_audio_source = AddChannel(object, "buff_audio_source", AudioClip::Effect(clips::kBuff));
+  audio.hit_audio_source = AddChannel(object, "hit_audio_source", AudioClip::Effect(clips::kHit));
+  audio.revive_audio_source = AddChannel(object, "revive_audio_source", AudioClip::Effect(clips::kRevive));
+  audio.equip_on = AudioClip::Effect(clips::kEquipOn);
+  audio.equip_off = AudioClip::Effect(clips::kEquipOff);
+  audio.upgrade_success = AudioClip::Effect(clips::kUpgradeSuccess);
+  audio.upgrade_fail = AudioClip::Effect(clips::kUpgradeFail);
+  audio.cube_upgrade = AudioClip::Effect(clips::kCubeUpgrade);
+  audio.cube_rankup = AudioClip::Effect(clips::kCubeRankup);
+  audio.pop_open = AudioClip::Effect(clips::kPopOpen);
+  audio.pop_close = AudioClip::Effect(clips::kPopClose);
+  audio.bgm_audio_source = AddChannel(object, "bgm_audio_source", AudioClip{});
+  audio.bgm_audio_source->SetLoop(true);
+  for (std::size_t i = 0; i < audio.bgm.size(); ++i) audio.bgm[i] = AudioClip::Music(clips::kFieldBgm[i]);
+  audio.boss_bgm = AudioClip::Music(clips::kBossBgm);
+  return audio;
+}
+
+}  // namespace dotori

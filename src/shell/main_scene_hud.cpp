@@ -1,0 +1,86 @@
+#include <array>
+#include <functional>
+
+#include "platform/core/game_object.h"
+#include "platform/ui/button.h"
+#include "platform/ui/label.h"
+#include "shell/game_manager.h"
+#include "shell/main_scene_areas.h"
+#include "shell/main_scene_paths.h"
+#include "shell/popup_binding.h"
+#include "shell/popup_ui_manager.h"
+#include "shell/ui_art.h"
+#include "shell/ui_factory.h"
+
+namespace dotori {
+namespace {
+
+constexpr float kMenuButtonSize = 104.0f;
+constexpr float kMenuButtonGap = 12.0f;
+constexpr float kScreenMargin = 20.0f;
+constexpr int kMenuCaptionFont = 24;
+constexpr int kMapInfoFont = 32;
+
+struct MenuButton {
+  const char* name;
+  const char* icon;
+  const char* caption;
+  void (PopupUiManager::*open)();
+};
+
+// Left to right along the top-right corner.
+constexpr std::array<MenuButton, 8> kMenuButtons{{
+    {paths::kStatusButton, ui_art::kStatusIcon, "능력치", &PopupUiManager::OpenStatus},
+    {paths::kInventoryButton, ui_art::kInventoryIcon, "인벤토리", &PopupUiManager::OpenInventory},
+    {paths::kSkillButton, ui_art::kSkillIcon, "스킬", &PopupUiManager::OpenSkill},
+    {paths::kShopButton, ui_art::kShopIcon, "상점", &PopupUiManager::OpenShop},
+    {paths::kBossButton, ui_art::kBossIcon, "보스", &PopupUiManager::OpenBoss},
+    {paths::kMapButton, ui_art::kMapIcon, "사냥터", &PopupUiManager::OpenMapChange},
+    {paths::kAdsButton, ui_art::kAdsIcon, "광고", &PopupUiManager::OpenAdsDialog},
+    {paths::kSettingButton, ui_art::kSettingIcon, "설정", &PopupUiManager::OpenSetting},
+}};
+
+void BuildMenuButtons(engine::GameObject& hud) {
+  const float count = static_cast<float>(kMenuButtons.size());
+  const engine::Vec2 row_size{count * kMenuButtonSize + (count - 1.0f) * kMenuButtonGap, kMenuButtonSize};
+  engine::GameObject& row = ui::Box(hud, paths::kMenuButtonsName, {1.0f, 0.0f}, {1.0f, 0.0f},
+                                    {-kScreenMargin, kScreenMargin}, row_size);
+  float x = 0.0f;
+  for (const MenuButton& entry : kMenuButtons) {
+    engine::GameObject& button =
+        ui::Box(row, entry.name, {0.0f, 0.0f}, {0.0f, 0.0f}, {x, 0.0f}, {kMenuButtonSize, kMenuButtonSize});
+    ui::AddButton(button, ui_art::kHudButton, "", 0, CallPopups(entry.open));
+    engine::GameObject& icon = ui::Box(button, "Icon", {0.5f, 0.0f}, {0.5f, 0.0f}, {0.0f, 8.0f}, {64.0f, 64.0f});
+    ui::AddImage(icon, entry.icon).raycast_target = false;
+    engine::GameObject& caption =
+        ui::Box(button, "Text", {0.5f, 1.0f}, {0.5f, 1.0f}, {0.0f, -4.0f}, {kMenuButtonSize, 30.0f});
+    ui::AddLabel(caption, entry.caption, kMenuCaptionFont);
+    x += kMenuButtonSize + kMenuButtonGap;
+  }
+}
+
+}  // namespace
+
+void BuildHud(engine::GameObject& canvas, MainSceneManagers& managers) {
+  engine::GameObject& hud = *canvas.FindChild(paths::kHudName);
+  BuildMenuButtons(hud);
+
+  // Below the menu row, right-aligned: which field or boss this run is.
+  engine::GameObject& map_info =
+      ui::Box(hud, paths::kMapInfoName, {1.0f, 0.0f}, {1.0f, 0.0f},
+              {-kScreenMargin, kScreenMargin + kMenuButtonSize + kMenuButtonGap}, {420.0f, 90.0f});
+  engine::Label& map_info_text =
+      ui::AddLabel(map_info, "", kMapInfoFont, engine::HorizontalAlign::Right, engine::VerticalAlign::Top);
+  map_info_text.bold = true;
+  managers.game_manager->map_info_text = map_info_text.RefAs(&map_info_text);
+
+  // Shown by the popup manager when a boss is cleared or a time attack starts; the boss window
+  // binds its exit.
+  engine::GameObject& boss_clear = ui::Box(hud, paths::kBossClearButton, {0.5f, 0.0f}, {0.5f, 0.0f},
+                                           {0.0f, kScreenMargin + 120.0f}, {360.0f, 100.0f});
+  ui::AddButton(boss_clear, ui_art::kButton, "사냥터로 나가기", 36, nullptr);
+  boss_clear.SetActive(false);
+  managers.popup_ui_manager->boss_clear_button = boss_clear.Ref();
+}
+
+}  // namespace dotori

@@ -1,0 +1,58 @@
+#pragma once
+
+namespace dotori::paths {
+
+// Names of the main scene's UI objects. Scripts and tests find them by path, such as
+// "Canvas/Popups/InventoryPopup/CloseButton".
+inline constexpr const char* kCanvas = "Canvas";
+inline constexpr const char* kHud = "Canvas/Hud";
+inline constexpr const char* kMenuButtons = "Canvas/Hud/MenuButtons";
+inline constexpr const char* kMapInfo = "Canvas/Hud/MapInfo";
+inline constexpr const char* kPopups = "Canvas/Popups";
+
+// Object names inside the canvas.
+inline constexpr const char* kHudName = "Hud";
+inline constexpr const char* kMenuButtonsName = "MenuButtons";
+inline constexpr const char* kMapInfoName = "MapInfo";
+inline constexpr const char* kPopupsName = "Popups";
+
+// The HUD buttons that open the feature windows, under kMenuButtons.
+inline constexpr const char* kStatusButton = "StatusButton";
+inline constexpr const char* kBossButton = "BossButton";
+inline constexpr const char* kMapButton = "MapButton";
+inline constexpr const char* kShopButton = "ShopButton";
+inline constexpr const char* kInventoryButton = "InventoryButton";
+inline constexpr const char* kSettingButton = "SettingButton";
+inline constexpr const char* kSkillButton = "SkillButton";
+inline constexpr const char* kAdsButton = "AdsButton";
+// The boss-map exit, under kHud.
+inline constexpr const char* kBossClearButton = "BossClearButton";
+
+// The windows, under kPopups.
+inline constexpr const char* kStatusPopup = "StatusPopup";
+inline constexpr const char* kBossPopup = "BossPopup";
+inline constexpr const char* kMapPopup = "MapPopup";
+inline constexpr const char* kShopPopup = "ShopPopup";
+inline constexpr const char* kInventoryPopup = "InventoryPopup";
+inline constexpr const char* kEnchantPopup = "EnchantPopup";
+inline constexpr const char* kSettingPopup = "SettingPopup";
+inline constexpr const char* kSkillPopup = "SkillPopup";
+inline constexpr const char* kDeathPopup = "DeathPopup";
+inline constexpr const char* kTutorialPopup = "TutorialPopup";
+inline constexpr const char* kGuidePopup = "GuidePopup";
+inline constexpr const char* kMainDialogPopup = "MainDialogPopup";
+inline constexpr const char* kReviewPopup = "ReviewPopup";
+inline constexpr const char* kAdsDialogPopup = "AdsDialogPopup";
+inline constexpr const char* kUpdateDialog = "UpdateDialog";
+inline constexpr const char* kSaveProblemDialog = "SaveProblemDialog";
+
+// Inside every window.
+inline constexpr const char* kTitle = "Title";
+inline constexpr const char* kCloseButton = "CloseButton";
+// Where the window's own content goes.
+inline constexpr const char* kContent = "Content";
+// Inside the dialogs.
+inline constexpr const char* kMessage = "Message";
+inline constexpr const char* kOkButton = "OkButton";
+
+}  // namespace dotori::paths

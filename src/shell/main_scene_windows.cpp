@@ -1,0 +1,108 @@
+#include <functional>
+
+#include "platform/core/game_object.h"
+#include "platform/ui/button.h"
+#include "platform/ui/image.h"
+#include "platform/ui/label.h"
+#include "shell/main_scene_areas.h"
+#include "shell/main_scene_paths.h"
+#include "shell/popup_binding.h"
+#include "shell/popup_ui_manager.h"
+#include "shell/ui_art.h"
+#include "shell/ui_factory.h"
+#include "shell/window_frame.h"
+
+namespace dotori {
+namespace {
+
+constexpr engine::Vec2 kFeatureWindowSize{1280.0f, 820.0f};
+constexpr engine::Vec2 kSmallWindowSize{900.0f, 560.0f};
+constexpr engine::Color kDeathShade{0, 0, 0, 170};
+
+// One builder per window. Each window's own issue fills its "Content" area.
+
+engine::GameObject& BuildStatusWindow(engine::GameObject& popups) {
+  return BuildWindowFrame(popups, paths::kStatusPopup, "캐릭터 정보", kFeatureWindowSize,
+                          CallPopups(&PopupUiManager::CloseStatus));
+}
+
+engine::GameObject& BuildBossWindow(engine::GameObject& popups) {
+  return BuildWindowFrame(popups, paths::kBossPopup, "보스", kFeatureWindowSize, CallPopups(&PopupUiManager::CloseBoss));
+}
+
+engine::GameObject& BuildMapWindow(engine::GameObject& popups) {
+  return BuildWindowFrame(popups, paths::kMapPopup, "사냥터 선택", kFeatureWindowSize,
+                          CallPopups(&PopupUiManager::CloseMapChange));
+}
+
+engine::GameObject& BuildShopWindow(engine::GameObject& popups) {
+  return BuildWindowFrame(popups, paths::kShopPopup, "상점", kFeatureWindowSize, CallPopups(&PopupUiManager::CloseShop));
+}
+
+engine::GameObject& BuildInventoryWindow(engine::GameObject& popups) {
+  return BuildWindowFrame(popups, paths::kInventoryPopup, "인벤토리", kFeatureWindowSize,
+                          CallPopups(&PopupUiManager::CloseInventory));
+}
+
+engine::GameObject& BuildEnchantWindow(engine::GameObject& popups) {
+  return BuildWindowFrame(popups, paths::kEnchantPopup, "강화", kFeatureWindowSize,
+                          CallPopups(&PopupUiManager::CloseEnchant));
+}
+
+engine::GameObject& BuildSettingWindow(engine::GameObject& popups) {
+  return BuildWindowFrame(popups, paths::kSettingPopup, "설정", kFeatureWindowSize,
+                          CallPopups(&PopupUiManager::CloseSetting));
+}
+
+engine::GameObject& BuildSkillWindow(engine::GameObject& popups) {
+  return BuildWindowFrame(popups, paths::kSkillPopup, "스킬", kFeatureWindowSize, CallPopups(&PopupUiManager::CloseSkill));
+}
+
+engine::GameObject& BuildAdsDialog(engine::GameObject& popups) {
+  engine::GameObject& window = BuildWindowFrame(popups, paths::kAdsDialogPopup, "광고 보상", kSmallWindowSize,
+                                                CallPopups(&PopupUiManager::CloseAdsDialog));
+  ui::Text(WindowContent(window), paths::kMessage, "광고를 끝까지 보면\n드롭율 포션 또는 경험치 포션 3개를 드려요!", 36);
+  return window;
+}
+
+// No close button: the tutorial's last page closes it and lets the game run again.
+engine::GameObject& BuildTutorialWindow(engine::GameObject& popups) {
+  return BuildWindowFrame(popups, paths::kTutorialPopup, "튜토리얼", kFeatureWindowSize, nullptr);
+}
+
+engine::GameObject& BuildGuideWindow(engine::GameObject& popups) {
+  return BuildWindowFrame(popups, paths::kGuidePopup, "가이드", kFeatureWindowSize, CallPopups(&PopupUiManager::CloseGuide));
+}
+
+// Covers the whole screen; the revival choices go in its content.
+engine::GameObject& BuildDeathPanel(engine::GameObject& popups) {
+  engine::GameObject& panel = ui::Area(popups, paths::kDeathPopup);
+  ui::AddImage(panel, "", kDeathShade);
+  engine::GameObject& title = ui::Box(panel, paths::kTitle, {0.5f, 0.5f}, {0.5f, 1.0f}, {0.0f, -120.0f}, {1200.0f, 120.0f});
+  ui::AddLabel(title, "캐릭터가 사망했습니다", 64).bold = true;
+  ui::Box(panel, paths::kContent, {0.5f, 0.5f}, {0.5f, 0.0f}, {0.0f, -80.0f}, {1200.0f, 400.0f});
+  panel.SetActive(false);
+  return panel;
+}
+
+}  // namespace
+
+void BuildWindows(engine::GameObject& canvas, MainSceneManagers& managers) {
+  engine::GameObject& popups = *canvas.FindChild(paths::kPopupsName);
+  PopupUiManager& popup = *managers.popup_ui_manager;
+  popup.status_popup = BuildStatusWindow(popups).Ref();
+  popup.boss_popup = BuildBossWindow(popups).Ref();
+  popup.map_popup = BuildMapWindow(popups).Ref();
+  popup.shop_popup = BuildShopWindow(popups).Ref();
+  popup.inventory_popup = BuildInventoryWindow(popups).Ref();
+  popup.enchant_popup = BuildEnchantWindow(popups).Ref();
+  popup.setting_popup = BuildSettingWindow(popups).Ref();
+  popup.skill_popup = BuildSkillWindow(popups).Ref();
+  popup.ads_dialog_popup = BuildAdsDialog(popups).Ref();
+  popup.tutorial_popup = BuildTutorialWindow(popups).Ref();
+  popup.guide_popup = BuildGuideWindow(popups).Ref();
+  popup.death_popup = BuildDeathPanel(popups).Ref();
+  BuildDialogs(popups, managers);
+}
+
+}  // namespace dotori

@@ -1,0 +1,52 @@
+#include "shell/window_frame.h"
+
+#include <utility>
+
+#include "platform/core/game_object.h"
+#include "platform/ui/button.h"
+#include "platform/ui/image.h"
+#include "platform/ui/label.h"
+#include "shell/main_scene_paths.h"
+#include "shell/ui_art.h"
+#include "shell/ui_factory.h"
+
+namespace dotori {
+namespace {
+
+constexpr float kTitleHeight = 96.0f;
+constexpr float kCloseSize = 80.0f;
+constexpr float kMargin = 32.0f;
+constexpr int kTitleFont = 48;
+
+}  // namespace
+
+engine::GameObject& BuildWindowFrame(engine::GameObject& parent, std::string name, std::string_view title,
+                                     engine::Vec2 size, std::function<void()> on_close, engine::Vec2 offset) {
+  engine::GameObject& window = ui::Box(parent, std::move(name), {0.5f, 0.5f}, {0.5f, 0.5f}, offset, size);
+  // The panel catches taps, so nothing behind an open window hears them.
+  ui::AddImage(window, ui_art::kWindowPanel);
+
+  engine::GameObject& bar = ui::Box(window, "TitleBar", {0.5f, 0.0f}, {0.5f, 0.0f}, {0.0f, 8.0f},
+                                    {size.x - 16.0f, kTitleHeight - 16.0f});
+  ui::AddImage(bar, ui_art::kTitleBar).raycast_target = false;
+  engine::GameObject& title_object =
+      ui::Box(window, paths::kTitle, {0.5f, 0.0f}, {0.5f, 0.0f}, {0.0f, 0.0f}, {size.x - 2.0f * kCloseSize, kTitleHeight});
+  ui::AddLabel(title_object, title, kTitleFont).bold = true;
+
+  if (on_close) {
+    engine::GameObject& close = ui::Box(window, paths::kCloseButton, {1.0f, 0.0f}, {1.0f, 0.0f}, {-8.0f, 8.0f},
+                                        {kCloseSize, kCloseSize});
+    ui::AddButton(close, ui_art::kCloseButton, "", 0, std::move(on_close));
+  }
+
+  ui::Area(window, paths::kContent, kMargin, kTitleHeight + 8.0f, kMargin, kMargin);
+  window.SetActive(false);
+  return window;
+}
+
+engine::GameObject& WindowContent(engine::GameObject& window) {
+  engine::GameObject* content = window.FindChild(paths::kContent);
+  return content != nullptr ? *content : window;
+}
+
+}  // namespace dotori

@@ -1,0 +1,111 @@
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <memory>
+#include <string>
+#include <string_view>
+
+#include "persistence/save_problem.h"
+#include "persistence/save_storage.h"
+#include "platform/audio/audio_device.h"
+#include "platform/audio/null_audio_device.h"
+#include "platform/core/game_object.h"
+#include "platform/core/scene.h"
+#include "platform/core/time.h"
+#include "platform/input/device_services.h"
+#include "platform/input/input.h"
+#include "platform/input/null_device_services.h"
+#include "platform/store/in_memory_store.h"
+#include "shell/build_config.h"
+#include "shell/game_manager.h"
+#include "shell/main_scene.h"
+
+namespace dotori::testing {
+
+inline constexpr float kFrame = 1.0f / 60.0f;
+
+// The real main scene, built headless over a fresh in-memory store, a silent audio device that
+// remembers what it played, and device services that only record their requests.
+class MainSceneTest : public ::testing::Test {
+ protected:
+  MainSceneTest() {
+    engine::Time::ResetForTests();
+    engine::Input::Reset();
+    audio_ = std::make_shared<engine::NullAudioDevice>();
+    engine::AudioDevice::Install(audio_);
+    services_ = std::make_shared<engine::NullDeviceServices>(build_config::OutboundLinks());
+    engine::DeviceServices::Install(services_);
+    auto store = std::make_unique<engine::InMemoryStore>();
+    store_ = store.get();
+    SaveStorage::Install(std::move(store));
+    SaveProblem::Clear();
+    ResetRunFlags();
+    RegisterMainScene();
+  }
+  ~MainSceneTest() override {
+    scene_.reset();
+    ResetRunFlags();
+    SaveProblem::Clear();
+    SaveStorage::Close();
+    engine::AudioDevice::Install(nullptr);
+    engine::DeviceServices::Install(nullptr);
+    engine::Input::Reset();
+  }
+
+  static void ResetRunFlags() {
+    GameManager::boss_mode = false;
+    GameManager::time_attack_mode = false;
+    GameManager::boss_index = -1;
+    GameManager::is_rebirth = false;
+  }
+
+  // The store as a returning player left it, before the scene loads.
+  engine::InMemoryStore& store() { return *store_; }
+
+  void Load() {
+    scene_.reset();
+    scene_ = std::make_unique<engine::Scene>();
+    ASSERT_TRUE(scene_->Load(kMainScene));
+  }
+  engine::Scene& scene() { return *scene_; }
+
+  void Frame() {
+    scene_->Tick(kFrame);
+    engine::Input::BeginFrame();
+  }
+  void Frames(int count) {
+    for (int i = 0; i < count; ++i) Frame();
+  }
+  // Runs frames until `seconds` of game time have passed.
+  void RunFor(float seconds) {
+    const double end = engine::Time::ScaledTime() + static_cast<double>(seconds) - 1e-6;
+    while (engine::Time::ScaledTime() < end) Frame();
+  }
+
+  engine::GameObject& Object(std::string_view path) {
+    engine::GameObject* object = scene_->Find(path);
+    EXPECT_NE(object, nullptr) << path;
+    if (object == nullptr) throw std::runtime_error("no object " + std::string(path));
+    return *object;
+  }
+  bool Shown(std::string_view path) { return Object(path).activeInHierarchy(); }
+
+  engine::NullAudioDevice& audio() { return *audio_; }
+  // How many times an effect clip was started since the plays were last cleared.
+  int PlayCount(std::string_view clip) const {
+    int count = 0;
+    for (const auto& play : audio_->plays()) count += play.clip.name == clip ? 1 : 0;
+    return count;
+  }
+  engine::NullDeviceServices& services() { return *services_; }
+
+ private:
+  std::shared_ptr<engine::NullAudioDevice> audio_;
+  std::shared_ptr<engine::NullDeviceServices> services_;
+  engine::InMemoryStore* store_ = nullptr;
+  std::unique_ptr<engine::Scene> scene_;
+};
+
+}  // namespace dotori::testing

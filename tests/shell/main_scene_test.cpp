@@ -1,0 +1,137 @@
+#include <gtest/gtest.h>
+
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "app/scenes.h"
+#include "app/script.h"
+#include "app/script_player.h"
+#include "main_scene_fixture.h"
+#include "platform/ui/ui_rect.h"
+#include "shell/audio_clip_names.h"
+#include "shell/main_scene_paths.h"
+#include "shell/popup_ui_manager.h"
+
+namespace dotori::testing {
+namespace {
+
+// The main scene driven by an input script, as `dotori --headless --script` drives it.
+class MainSceneScriptTest : public MainSceneTest {
+ protected:
+  // Plays the script to its end, a frame at a time; answers how many lines failed.
+  int Play(const std::string& text) {
+    app::ScriptParseResult parsed = app::ParseScript(text);
+    EXPECT_TRUE(parsed.ok()) << parsed.error;
+    app::ScriptPlayer::Hooks hooks;
+    hooks.locate = [this](std::string_view target) { return app::LocateOnCanvas(scene(), target); };
+    hooks.error = [this](const std::string& message) { errors_.push_back(message); };
+    app::ScriptPlayer player(std::move(parsed.lines), std::move(hooks));
+    double now = 0.0;
+    while (!player.Finished()) {
+      player.BeginFrame(now);
+      scene().Tick(kFrame);
+      engine::Input::BeginFrame();
+      now += static_cast<double>(kFrame);
+    }
+    Frame();
+    return player.ErrorCount();
+  }
+
+  std::string Button(const char* name) { return std::string(paths::kMenuButtons) + "/" + name; }
+  std::string Window(const char* name) { return std::string(paths::kPopups) + "/" + name; }
+
+  std::vector<std::string> errors_;
+};
+
+struct HudCase {
+  const char* button;
+  const char* window;
+};
+
+TEST_F(MainSceneScriptTest, EachHudButtonOpensItsWindowAndItsCloseButtonClosesIt) {
+  const std::vector<HudCase> cases{
+      {paths::kStatusButton, paths::kStatusPopup},       {paths::kInventoryButton, paths::kInventoryPopup},
+      {paths::kSkillButton, paths::kSkillPopup},         {paths::kShopButton, paths::kShopPopup},
+      {paths::kBossButton, paths::kBossPopup},           {paths::kMapButton, paths::kMapPopup},
+      {paths::kAdsButton, paths::kAdsDialogPopup},       {paths::kSettingButton, paths::kSettingPopup},
+  };
+  Load();
+  Frames(2);
+  // A first launch opens the tutorial; it does not cover the HUD.
+  for (const HudCase& c : cases) {
+    SCOPED_TRACE(c.button);
+    audio().ClearPlays();
+    EXPECT_EQ(Play("click " + Button(c.button) + "\nwait 0.1\n"), 0) << (errors_.empty() ? "" : errors_.back());
+    EXPECT_TRUE(Shown(Window(c.window)));
+    EXPECT_EQ(PlayCount(clips::kPopOpen), 1);
+
+    EXPECT_EQ(Play("click " + Window(c.window) + "/" + paths::kCloseButton + "\nwait 0.1\n"), 0);
+    EXPECT_FALSE(Shown(Window(c.window)));
+  }
+}
+
+TEST_F(MainSceneScriptTest, TheBossAndMapButtonsDoNothingInABossFight) {
+  GameManager::boss_mode = true;
+  GameManager::boss_index = 0;
+  Load();
+  Frames(2);
+  audio().ClearPlays();
+  EXPECT_EQ(Play("click " + Button(paths::kBossButton) + "\nwait 0.1\nclick " + Button(paths::kMapButton) +
+                 "\nwait 0.1\nclick " + Button(paths::kShopButton) + "\nwait 0.1\n"),
+            0);
+  EXPECT_FALSE(Shown(Window(paths::kBossPopup)));
+  EXPECT_FALSE(Shown(Window(paths::kMapPopup)));
+  EXPECT_TRUE(Shown(Window(paths::kShopPopup)));
+  EXPECT_EQ(PlayCount(clips::kPopOpen), 1);
+}
+
+TEST_F(MainSceneScriptTest, ClickingAHiddenObjectIsAScriptError) {
+  Load();
+  Frames(2);
+  EXPECT_EQ(Play("click " + Window(paths::kInventoryPopup) + "/" + paths::kCloseButton + "\n"), 1);
+  EXPECT_EQ(Play("click Canvas/NoSuchThing\n"), 1);
+}
+
+TEST_F(MainSceneScriptTest, TheMessageDialogClosesWithItsOkButton) {
+  Load();
+  Frames(2);
+  PopupUiManager::instance->SetDialogMsg("확인 메시지");
+  PopupUiManager::instance->OpenMainDialog();
+  audio().ClearPlays();
+  EXPECT_EQ(Play("click " + Window(paths::kMainDialogPopup) + "/" + paths::kOkButton + "\nwait 0.1\n"), 0);
+  EXPECT_FALSE(Shown(Window(paths::kMainDialogPopup)));
+  EXPECT_EQ(PlayCount(clips::kPopClose), 1);
+}
+
+TEST_F(MainSceneScriptTest, TheReviewButtonOpensTheStorePageThroughTheLinkTable) {
+  Load();
+  Frames(2);
+  PopupUiManager::instance->OpenReview();
+  audio().ClearPlays();
+  EXPECT_EQ(Play("click " + Window(paths::kReviewPopup) + "/ReviewButton\nwait 0.1\n"), 0);
+  EXPECT_FALSE(Shown(Window(paths::kReviewPopup)));
+  EXPECT_EQ(PlayCount(clips::kClick), 1);
+  ASSERT_EQ(services().opened().size(), 1u);
+  EXPECT_EQ(services().opened()[0], build_config::OutboundLinks().at(build_config::kStoreLinkKey));
+}
+
+TEST_F(MainSceneScriptTest, HudButtonsSitInsideTheCanvasWithoutOverlapping) {
+  Load();
+  std::vector<engine::RectF> rects;
+  for (const char* name : {paths::kStatusButton, paths::kInventoryButton, paths::kSkillButton, paths::kShopButton,
+                           paths::kBossButton, paths::kMapButton, paths::kAdsButton, paths::kSettingButton}) {
+    const engine::RectF r = Object(Button(name)).GetComponent<engine::UiRect>()->CanvasRect();
+    EXPECT_GE(r.x, 0.0f) << name;
+    EXPECT_GE(r.y, 0.0f) << name;
+    EXPECT_LE(r.x + r.w, 1920.0f) << name;
+    EXPECT_LE(r.y + r.h, 1080.0f) << name;
+    for (const engine::RectF& o : rects) {
+      EXPECT_TRUE(r.x >= o.x + o.w || o.x >= r.x + r.w || r.y >= o.y + o.h || o.y >= r.y + r.h) << name;
+    }
+    rects.push_back(r);
+  }
+}
+
+}  // namespace
+}  // namespace dotori::testing

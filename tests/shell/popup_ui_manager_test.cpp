@@ -1,0 +1,184 @@
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "main_scene_fixture.h"
+#include "platform/ui/label.h"
+#include "shell/audio_clip_names.h"
+#include "shell/game_manager.h"
+#include "shell/main_scene_paths.h"
+#include "shell/popup_ui_manager.h"
+
+namespace dotori::testing {
+namespace {
+
+enum class Needs { Nothing, Alive, AliveOnField };
+
+struct WindowCase {
+  const char* window;
+  void (PopupUiManager::*open)();
+  void (PopupUiManager::*close)();
+  Needs needs;
+  bool open_sound;
+  bool close_sound;
+};
+
+const std::vector<WindowCase>& Windows() {
+  static const std::vector<WindowCase> cases{
+      {paths::kStatusPopup, &PopupUiManager::OpenStatus, &PopupUiManager::CloseStatus, Needs::Alive, true, true},
+      {paths::kBossPopup, &PopupUiManager::OpenBoss, &PopupUiManager::CloseBoss, Needs::AliveOnField, true, true},
+      {paths::kMapPopup, &PopupUiManager::OpenMapChange, &PopupUiManager::CloseMapChange, Needs::AliveOnField, true,
+       true},
+      {paths::kShopPopup, &PopupUiManager::OpenShop, &PopupUiManager::CloseShop, Needs::Alive, true, true},
+      {paths::kInventoryPopup, &PopupUiManager::OpenInventory, &PopupUiManager::CloseInventory, Needs::Alive, true,
+       true},
+      {paths::kEnchantPopup, &PopupUiManager::OpenEnchant, &PopupUiManager::CloseEnchant, Needs::Alive, true, true},
+      {paths::kSettingPopup, &PopupUiManager::OpenSetting, &PopupUiManager::CloseSetting, Needs::Alive, true, true},
+      {paths::kSkillPopup, &PopupUiManager::OpenSkill, &PopupUiManager::CloseSkill, Needs::Alive, true, true},
+      {paths::kAdsDialogPopup, &PopupUiManager::OpenAdsDialog, &PopupUiManager::CloseAdsDialog, Needs::AliveOnField,
+       true, false},
+      {paths::kTutorialPopup, &PopupUiManager::OpenTutorial, &PopupUiManager::CloseTutorial, Needs::Nothing, false,
+       true},
+      {paths::kGuidePopup, &PopupUiManager::OpenGuide, &PopupUiManager::CloseGuide, Needs::Nothing, true, true},
+  };
+  return cases;
+}
+
+enum class RunKind { Field, Boss, TimeAttack };
+
+class PopupTest : public MainSceneTest {
+ protected:
+  void SetUp() override {
+    Load();
+    Frame();
+    popups().AllPopupDown();
+    audio().ClearPlays();
+  }
+
+  PopupUiManager& popups() { return *PopupUiManager::instance; }
+  std::string Path(const char* window) { return std::string(paths::kPopups) + "/" + window; }
+
+  // Only the flags: the windows read them when asked to open.
+  void Enter(RunKind run, bool alive) {
+    GameManager::boss_mode = run == RunKind::Boss;
+    GameManager::time_attack_mode = run == RunKind::TimeAttack;
+    GameManager::instance->player_life = alive;
+  }
+};
+
+TEST_F(PopupTest, EachWindowOpensOnlyUnderItsConditionAndRefusesSilently) {
+  for (const WindowCase& w : Windows()) {
+    for (RunKind run : {RunKind::Field, RunKind::Boss, RunKind::TimeAttack}) {
+      for (bool alive : {true, false}) {
+        SCOPED_TRACE(std::string(w.window) + " run " + std::to_string(static_cast<int>(run)) +
+                     (alive ? " alive" : " dead"));
+        Enter(run, alive);
+        const bool allowed = w.needs == Needs::Nothing || (alive && (w.needs == Needs::Alive || run == RunKind::Field));
+        audio().ClearPlays();
+        (popups().*w.open)();
+        EXPECT_EQ(Shown(Path(w.window)), allowed);
+        EXPECT_EQ(PlayCount(clips::kPopOpen), allowed && w.open_sound ? 1 : 0);
+        EXPECT_EQ(audio().plays().size(), allowed && w.open_sound ? 1u : 0u);
+
+        audio().ClearPlays();
+        (popups().*w.close)();
+        EXPECT_FALSE(Shown(Path(w.window)));
+        EXPECT_EQ(PlayCount(clips::kPopClose), w.close_sound ? 1 : 0);
+        EXPECT_EQ(audio().plays().size(), w.close_sound ? 1u : 0u);
+      }
+    }
+  }
+}
+
+TEST_F(PopupTest, OpeningOneWindowLeavesTheOthersShown) {
+  popups().OpenInventory();
+  popups().OpenEnchant();
+  popups().OpenStatus();
+  EXPECT_TRUE(Shown(Path(paths::kInventoryPopup)));
+  EXPECT_TRUE(Shown(Path(paths::kEnchantPopup)));
+  EXPECT_TRUE(Shown(Path(paths::kStatusPopup)));
+}
+
+TEST_F(PopupTest, TheWindowOpenedLastIsOnTop) {
+  popups().OpenEnchant();
+  popups().OpenInventory();
+  engine::GameObject& layer = Object(paths::kPopups);
+  EXPECT_EQ(layer.Child(layer.ChildCount() - 1).name(), paths::kInventoryPopup);
+  popups().OpenEnchant();
+  EXPECT_EQ(layer.Child(layer.ChildCount() - 1).name(), paths::kEnchantPopup);
+}
+
+TEST_F(PopupTest, DeathClosesEveryFeatureWindowWithItsSoundAndLeavesTheDialogsAlone) {
+  for (const WindowCase& w : Windows()) (popups().*w.open)();
+  popups().SetDialogMsg("hello");
+  popups().OpenMainDialog();
+  popups().OpenReview();
+  popups().OpenDeath();
+  audio().ClearPlays();
+
+  popups().AllPopupDown();
+
+  for (const WindowCase& w : Windows()) EXPECT_FALSE(Shown(Path(w.window))) << w.window;
+  EXPECT_TRUE(Shown(Path(paths::kMainDialogPopup)));
+  EXPECT_TRUE(Shown(Path(paths::kReviewPopup)));
+  EXPECT_TRUE(Shown(Path(paths::kDeathPopup)));
+  // Ten close operations have a sound; the advertisement offer's has none.
+  EXPECT_EQ(PlayCount(clips::kPopClose), 10);
+  EXPECT_EQ(audio().plays().size(), 10u);
+}
+
+TEST_F(PopupTest, AllPopupDownPlaysItsCloseSoundsEvenForHiddenWindows) {
+  popups().AllPopupDown();
+  EXPECT_EQ(PlayCount(clips::kPopClose), 10);
+}
+
+TEST_F(PopupTest, TheDeadCharacterCanStillReadTheGuideAndSeeTheDeathPanel) {
+  GameManager::instance->player_life = false;
+  popups().OpenInventory();
+  EXPECT_TRUE(audio().plays().empty());
+  popups().OpenDeath();
+  EXPECT_TRUE(Shown(Path(paths::kDeathPopup)));
+  EXPECT_TRUE(audio().plays().empty());
+  popups().OpenGuide();
+  EXPECT_TRUE(Shown(Path(paths::kGuidePopup)));
+}
+
+TEST_F(PopupTest, BossClearButtonShowsWithTheBuffSound) {
+  const std::string path = std::string(paths::kHud) + "/" + paths::kBossClearButton;
+  EXPECT_FALSE(Shown(path));
+  popups().OpenBossClear();
+  EXPECT_TRUE(Shown(path));
+  EXPECT_EQ(PlayCount(clips::kBuff), 1);
+  EXPECT_EQ(audio().plays().size(), 1u);
+}
+
+TEST_F(PopupTest, DialogMessageIsSetWithoutOpeningAndChangesAnOpenDialog) {
+  const std::string dialog = Path(paths::kMainDialogPopup);
+  engine::Label* message = Object(dialog + "/" + paths::kMessage).GetComponent<engine::Label>();
+  ASSERT_NE(message, nullptr);
+
+  popups().SetDialogMsg("첫 번째");
+  EXPECT_EQ(message->text(), "첫 번째");
+  EXPECT_FALSE(Shown(dialog));
+  EXPECT_TRUE(audio().plays().empty());
+
+  popups().OpenMainDialog();
+  EXPECT_TRUE(Shown(dialog));
+  EXPECT_EQ(PlayCount(clips::kPopOpen), 1);
+
+  audio().ClearPlays();
+  popups().SetDialogMsg("두 번째");
+  EXPECT_EQ(message->text(), "두 번째");
+  EXPECT_TRUE(Shown(dialog));
+  EXPECT_TRUE(audio().plays().empty());
+}
+
+TEST_F(PopupTest, ReviewOpensWithTheOpenSound) {
+  popups().OpenReview();
+  EXPECT_TRUE(Shown(Path(paths::kReviewPopup)));
+  EXPECT_EQ(PlayCount(clips::kPopOpen), 1);
+}
+
+}  // namespace
+}  // namespace dotori::testing

@@ -53,6 +53,11 @@ std::filesystem::path MakePictures() {
       IMG_SavePNG(s, (root / ("Bench/ball_" + std::to_string(p) + ".png")).string().c_str());
       SDL_FreeSurface(s);
     }
+    // An opaque backdrop the size of the view at 32 pixels a unit.
+    SDL_Surface* back = SDL_CreateRGBSurfaceWithFormat(0, 576, 320, 32, SDL_PIXELFORMAT_ARGB8888);
+    SDL_FillRect(back, nullptr, 0xff304060u);
+    IMG_SavePNG(back, (root / "Bench/backdrop.png").string().c_str());
+    SDL_FreeSurface(back);
     return root;
   }();
   return dir;
@@ -121,6 +126,48 @@ void BM_DrawnFrame(benchmark::State& state) {
 // 0.44 units is 32 pixels on a 720-pixel-high window; 1 unit (72 pixels) is the game's scale.
 BENCHMARK(BM_DrawnFrame)->Args({0, 44})->Args({0, 100})->Args({1, 44})->Args({1, 100})->Unit(benchmark::kMillisecond);
 
+// What the field shows at once: the backdrop, 41 mobs, 300 drops and the HUD's labels.
+void BM_FieldFrame(benchmark::State& state) {
+  std::string error;
+  auto window = SdlWindow::Open(SdlWindowOptions{}, error);
+  if (!window) {
+    state.SkipWithError(error.c_str());
+    return;
+  }
+  auto fonts = SdlFonts::Open(FontPaths{}, error);
+  auto device = fonts ? SdlRenderDevice::Create(*window, MakePictures(), std::move(fonts), SdlRenderOptions{"", false}, error)
+                      : nullptr;
+  if (!device) {
+    state.SkipWithError(error.c_str());
+    return;
+  }
+  SdlRenderDevice& sdl = *device;
+  state.SetLabel(sdl.DriverName());
+  Graphics::Install(std::shared_ptr<SdlRenderDevice>(std::move(device)), MakePictures());
+  {
+    Scene scene;
+    scene.CreateObject("backdrop").AddComponent<SpriteRenderer>("Bench/backdrop").SetSortingOrder(-100);
+    Random::Seed(11);
+    for (int i = 0; i < 341; ++i) {
+      GameObject& o = scene.CreateObject(i < 41 ? "mob" : "drop");
+      o.SetPosition({Random::Range(-8.5f, 8.5f), Random::Range(-4.0f, 3.0f)});
+      const float size = i < 41 ? 1.5f : 0.5f;
+      o.SetLocalScale({(i % 2 == 0 ? 1.0f : -1.0f) * size, size});
+      o.AddComponent<SpriteRenderer>("Bench/ball_" + std::to_string(i % kPictures));
+    }
+    Labels labels;
+    auto& system = scene.Service<RenderSystem>();
+    labels.registration = system.AddCanvasPass(labels);
+    system.DrawFrame(sdl);
+    for (auto _ : state) {
+      SDL_PumpEvents();
+      system.DrawFrame(sdl);
+    }
+  }
+  Graphics::Uninstall();
+}
+BENCHMARK(BM_FieldFrame)->Unit(benchmark::kMillisecond);
+
 // One new 30-character line a frame: the text cache's cold cost.
 void BM_ColdLabel(benchmark::State& state) {
   std::string error;
@@ -139,6 +186,22 @@ void BM_ColdLabel(benchmark::State& state) {
   device->EndFrame();
 }
 BENCHMARK(BM_ColdLabel)->Unit(benchmark::kMillisecond);
+
+// The same 30-character line every frame: drawn from the cache.
+void BM_WarmLabel(benchmark::State& state) {
+  std::string error;
+  auto fonts = SdlFonts::Open(FontPaths{}, error);
+  auto device = fonts ? SdlRenderDevice::CreateOffscreen(1280, 720, MakePictures(), std::move(fonts), error) : nullptr;
+  if (!device) {
+    state.SkipWithError(error.c_str());
+    return;
+  }
+  const std::string text = "경험치 12345 획득! 레벨 업까지 남은 경험치 99%";
+  device->BeginFrame(Color::Black());
+  for (auto _ : state) device->DrawText(text, TextStyle{36, false, Color::White()}, Vec2{10.0f, 10.0f}, 1.0f);
+  device->EndFrame();
+}
+BENCHMARK(BM_WarmLabel)->Unit(benchmark::kMicrosecond);
 
 // The drawing pass alone (ordering, placement, culling) on the headless device.
 void BM_HeadlessPass(benchmark::State& state) {

@@ -1,5 +1,7 @@
 #include "platform/render/animation_tables.h"
 
+#include <algorithm>
+#include <array>
 #include <fstream>
 #include <map>
 #include <sstream>
@@ -53,43 +55,45 @@ bool BoolOr(const Json& object, const char* key, bool fallback, const std::strin
   return value->get<bool>();
 }
 
-std::string ExpandFrame(const std::string& pattern, int index) {
-  std::string path = pattern;
-  const std::string mark = "{i}";
-  for (auto at = path.find(mark); at != std::string::npos; at = path.find(mark, at)) {
-    path.replace(at, mark.size(), std::to_string(index));
+std::optional<std::array<float, 4>> NumberList4(const Json& value) {
+  if (!value.is_array() || value.size() != 4) return std::nullopt;
+  std::array<float, 4> out{};
+  for (std::size_t i = 0; i < 4; ++i) {
+    if (!value[i].is_number()) return std::nullopt;
+    out[i] = value[i].get<float>();
   }
-  return path;
+  return out;
 }
 
 AnimationFrame ReadFrame(const Json& item, const std::string& where) {
-  if (item.is_string()) return AnimationFrame{item.get<std::string>(), std::nullopt};
-  if (!item.is_object()) throw TableError(where + ": a frame is a sprite path or {\"sheet\", \"rect\"}");
-  AnimationFrame frame{TextOf(item, "sheet", where), std::nullopt};
-  const Json* rect = Member(item, "rect");
-  if (rect == nullptr || !rect->is_array() || rect->size() != 4) throw TableError(where + ": \"rect\" is [x, y, w, h]");
-  for (const Json& n : *rect) {
-    if (!n.is_number()) throw TableError(where + ": \"rect\" is [x, y, w, h]");
+  if (!item.is_object()) throw TableError(where + ": a frame is {\"sprite\"} or {\"sheet\", \"rect\"}");
+  AnimationFrame frame;
+  if (Member(item, "sheet") != nullptr) {
+    frame.sprite = TextOf(item, "sheet", where);
+    const Json* rect = Member(item, "rect");
+    const auto numbers = rect != nullptr ? NumberList4(*rect) : std::nullopt;
+    if (!numbers) throw TableError(where + ": \"rect\" is [x, y, w, h]");
+    frame.region = RectF{(*numbers)[0], (*numbers)[1], (*numbers)[2], (*numbers)[3]};
+  } else {
+    frame.sprite = TextOf(item, "sprite", where);
   }
-  frame.region = RectF{(*rect)[0].get<float>(), (*rect)[1].get<float>(), (*rect)[2].get<float>(),
-                       (*rect)[3].get<float>()};
+  if (const Json* anchors = Member(item, "anchors")) {
+    if (!anchors->is_object()) throw TableError(where + ": \"anchors\" maps names to [x, y, degrees]");
+    for (const auto& [name, value] : anchors->items()) {
+      if (!value.is_array() || value.size() != 3 || !value[0].is_number() || !value[1].is_number() ||
+          !value[2].is_number()) {
+        throw TableError(where + ": anchor " + Quote(name) + " is [x, y, degrees]");
+      }
+      frame.anchors[name] = AnimationAnchor{value[0].get<float>(), value[1].get<float>(), value[2].get<float>()};
+    }
+  }
   return frame;
 }
 
 void ReadFrames(const Json& state_json, AnimationState& state, const std::string& where) {
   const Json* frames = Member(state_json, "frames");
   if (frames == nullptr) return;
-  if (frames->is_string()) {
-    const float count = NumberOr(state_json, "count", 1.0f, where);
-    if (count < 1.0f || count > static_cast<float>(kMaxFramesPerState)) {
-      throw TableError(where + ": \"count\" must be 1 to " + std::to_string(kMaxFramesPerState));
-    }
-    for (int i = 0; i < static_cast<int>(count); ++i) {
-      state.frames.push_back(AnimationFrame{ExpandFrame(frames->get<std::string>(), i), std::nullopt});
-    }
-    return;
-  }
-  if (!frames->is_array()) throw TableError(where + ": \"frames\" is a list or a pattern with {i}");
+  if (!frames->is_array()) throw TableError(where + ": \"frames\" must be a list");
   if (frames->size() > static_cast<std::size_t>(kMaxFramesPerState)) throw TableError(where + ": too many frames");
   for (const Json& item : *frames) state.frames.push_back(ReadFrame(item, where));
 }
@@ -100,30 +104,42 @@ void ReadEvents(const Json& state_json, AnimationState& state, const std::string
   if (!events->is_array()) throw TableError(where + ": \"events\" must be a list");
   for (const Json& e : *events) {
     if (!e.is_object()) throw TableError(where + ": an event is an object");
-    const std::string call = TextOf(e, "call", where + " event");
-    float time = 0.0f;
-    if (Member(e, "frame") != nullptr) {
-      time = NumberOr(e, "frame", 0.0f, where) * state.frame_duration;
-    } else {
-      time = NumberOr(e, "time", 0.0f, where);
-    }
-    if (time < 0.0f || time > state.Length()) {
-      throw TableError(where + ": event " + Quote(call) + " lies outside the state's " +
-                       std::to_string(state.Length()) + " s");
+    const std::string function = TextOf(e, "function", where + " event");
+    const float time = NumberOr(e, "time", 0.0f, where);
+    // The generator rounds in double precision; a hair past the end still means the end.
+    const float length = state.Length();
+    if (time < 0.0f || time > length + 1e-4f) {
+      throw TableError(where + ": event " + Quote(function) + " lies outside the state's " + std::to_string(length) +
+                       " s");
     }
     std::optional<int> argument;
-    if (const Json* arg = Member(e, "int")) {
-      if (!arg->is_number_integer()) throw TableError(where + ": event \"int\" must be a whole number");
+    if (const Json* arg = Member(e, "argument")) {
+      if (!arg->is_number_integer()) throw TableError(where + ": event \"argument\" must be a whole number");
       argument = arg->get<int>();
     }
-    state.AddEvent(time, call, argument);
+    state.AddEvent(std::min(time, length), function, argument);
   }
+}
+
+std::vector<AnimationCondition> ReadConditions(const Json& transition, const std::string& where,
+                                               AnimatorController& controller) {
+  std::vector<AnimationCondition> out;
+  const Json* conditions = Member(transition, "conditions");
+  if (conditions == nullptr) return out;
+  if (!conditions->is_array()) throw TableError(where + ": \"conditions\" must be a list");
+  for (const Json& c : *conditions) {
+    if (!c.is_object()) throw TableError(where + ": a condition is {\"parameter\", \"value\"}");
+    AnimationCondition condition{TextOf(c, "parameter", where), BoolOr(c, "value", true, where)};
+    controller.parameters.emplace(condition.parameter, false);
+    out.push_back(std::move(condition));
+  }
+  return out;
 }
 
 std::shared_ptr<AnimatorController> Build(const Json& root) {
   if (!root.is_object()) throw TableError("a table is an object");
   auto controller = std::make_shared<AnimatorController>();
-  if (Member(root, "default") != nullptr) controller->default_state = TextOf(root, "default", "table");
+  if (Member(root, "default_state") != nullptr) controller->default_state = TextOf(root, "default_state", "table");
 
   if (const Json* params = Member(root, "parameters")) {
     if (!params->is_object()) throw TableError("\"parameters\" maps names to true or false");
@@ -131,6 +147,24 @@ std::shared_ptr<AnimatorController> Build(const Json& root) {
       if (!value.is_boolean()) throw TableError("parameter " + Quote(name) + " must be true or false");
       controller->parameters[name] = value.get<bool>();
     }
+  }
+  const float ppu = NumberOr(root, "pixels_per_unit", controller->pixels_per_unit, "table");
+  if (!(ppu > 0.0f)) throw TableError("\"pixels_per_unit\" must be above 0");
+  controller->pixels_per_unit = ppu;
+  if (const Json* pivot = Member(root, "pivot")) {
+    if (!pivot->is_array() || pivot->size() != 2 || !(*pivot)[0].is_number() || !(*pivot)[1].is_number()) {
+      throw TableError("\"pivot\" is [x, y]");
+    }
+    controller->pivot_x = (*pivot)[0].get<float>();
+    controller->pivot_y = (*pivot)[1].get<float>();
+  }
+
+  if (const Json* size = Member(root, "size"); size != nullptr && !size->is_null()) {
+    if (!size->is_array() || size->size() != 2 || !(*size)[0].is_number_integer() || !(*size)[1].is_number_integer()) {
+      throw TableError("\"size\" is [width, height]");
+    }
+    controller->frame_width = std::max(0, (*size)[0].get<int>());
+    controller->frame_height = std::max(0, (*size)[1].get<int>());
   }
 
   const Json* states = Member(root, "states");
@@ -141,8 +175,8 @@ std::shared_ptr<AnimatorController> Build(const Json& root) {
     state.name = TextOf(s, "name", "state");
     const std::string where = "state " + Quote(state.name);
     if (controller->FindState(state.name) != nullptr) throw TableError(where + " is listed twice");
-    state.frame_duration = NumberOr(s, "frame_time", 0.1f, where);
-    if (!(state.frame_duration > 0.0f)) throw TableError(where + ": \"frame_time\" must be above 0");
+    state.frame_duration = NumberOr(s, "frame_duration", 0.1f, where);
+    if (!(state.frame_duration > 0.0f)) throw TableError(where + ": \"frame_duration\" must be above 0");
     state.loop = BoolOr(s, "loop", true, where);
     ReadFrames(s, state, where);
     ReadEvents(s, state, where);
@@ -164,15 +198,8 @@ std::shared_ptr<AnimatorController> Build(const Json& root) {
         throw TableError(where + ": no state " + Quote(transition.from));
       }
       if (controller->FindState(transition.to) == nullptr) throw TableError(where + ": no state " + Quote(transition.to));
-      transition.when_finished = BoolOr(t, "finished", false, where);
-      if (const Json* conditions = Member(t, "if")) {
-        if (!conditions->is_object()) throw TableError(where + ": \"if\" maps parameters to true or false");
-        for (const auto& [name, value] : conditions->items()) {
-          if (!value.is_boolean()) throw TableError(where + ": condition " + Quote(name) + " must be true or false");
-          transition.conditions.push_back(AnimationCondition{name, value.get<bool>()});
-          controller->parameters.emplace(name, false);
-        }
-      }
+      transition.when_finished = BoolOr(t, "when_finished", false, where);
+      transition.conditions = ReadConditions(t, where, *controller);
       controller->transitions.push_back(std::move(transition));
     }
   }
@@ -198,7 +225,7 @@ std::shared_ptr<const AnimatorController> AnimationTables::Parse(std::string_vie
 }
 
 std::shared_ptr<const AnimatorController> AnimationTables::Find(std::string_view path) {
-  const std::filesystem::path file = Graphics::AssetDirectory() / (std::string(path) + ".json");
+  const std::filesystem::path file = Graphics::AssetDirectory() / (std::string(path) + ".anim.json");
   const std::string key = file.string();
   auto& cache = Cache();
   if (auto it = cache.find(key); it != cache.end()) return it->second;

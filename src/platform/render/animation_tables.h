@@ -8,29 +8,24 @@
 
 namespace engine {
 
-// Animation tables generated with the assets: <asset dir>/<path>.json, for example
-// "Mob/mob03/anim" is Mob/mob03/anim.json. The format:
+// Animation tables generated with the assets (tools/assetgen, sources *.anim): the table of
+// "Mob/mob03" is <asset dir>/Mob/mob03.anim.json, in the shape of AnimatorController:
 //
 //   {
-//     "default": "Idle",                       // optional: else the first state
-//     "parameters": {"is_run": false},         // boolean parameters and their defaults
+//     "default_state": "Idle",
+//     "parameters": {"is_run": false},
 //     "states": [
-//       {"name": "Idle", "frames": ["Mob/mob03/idle_0", "Mob/mob03/idle_1"], "frame_time": 0.2},
-//       {"name": "Run", "frames": "Mob/mob03/run_{i}", "count": 4, "frame_time": 0.1},
-//       {"name": "Die", "frames": [{"sheet": "Mob/mob03/die", "rect": [0, 0, 32, 32]}],
-//        "loop": false,
-//        "events": [{"frame": 2, "call": "AttackAreaEnable", "int": 0},
-//                   {"time": 0.35, "call": "WeaponSound"}]}
+//       {"name": "Attack", "frame_duration": 0.1, "loop": false,
+//        "frames": [{"sprite": "Hero/hero/Attack_0", "anchors": {"hand": [3, 5, 90]}},
+//                   {"sheet": "Hero/sheet", "rect": [0, 0, 32, 32]}],
+//        "events": [{"time": 0.2, "function": "AttackAreaEnable", "argument": 0}]}
 //     ],
-//     "transitions": [
-//       {"from": "Idle", "to": "Run", "if": {"is_run": true}},
-//       {"from": "Hit", "to": "Run", "finished": true},
-//       {"from": "*", "to": "Jump", "if": {"is_ground": false}}
-//     ]
+//     "transitions": [{"from": "*", "to": "Idle", "when_finished": false,
+//                      "conditions": [{"parameter": "is_ground", "value": true}]}],
+//     "pixels_per_unit": 32, "pivot": [0.5, 0.0]
 //   }
 //
-// "frame_time" is seconds per picture (default 0.1), "loop" defaults to true, "{i}" in a frame
-// pattern counts 0 .. count-1, an event's "frame" n means n x frame_time seconds.
+// Anchors are [x, y, degrees clockwise] in the picture's pixels from its top-left corner.
 class AnimationTables {
  public:
   // Read once per path; nullptr (and one log line) when missing or malformed.

@@ -16,7 +16,8 @@ namespace engine {
 // frame). An event at time t fires once per pass, in the frame whose step covers t (from
 // included, to excluded; a state's end included), even when one step crosses several events.
 // Events go as named messages to the animator's object and then to its parent, so an animation
-// on a character's "model" child reaches handlers on the character's root.
+// on a character's "model" child reaches handlers on the character's root. Children named like
+// a frame's anchors ("hand", "head") are moved and turned to them on every new frame.
 class Animator : public Component {
  public:
   Animator() = default;
@@ -55,6 +56,8 @@ class Animator : public Component {
  private:
   void Enter(const AnimationState* state);
   void ApplyFrame();
+  // Children named like the frame's anchors ("hand") follow them, so worn pieces move with it.
+  void PlaceAnchoredChildren(const AnimationFrame& frame);
   // Fires the events with from <= time < to (or <= to when `include_end`); false when a
   // handler started another state, which ends this step.
   bool FireEvents(float from, float to, bool include_end);

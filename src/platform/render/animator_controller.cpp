@@ -27,7 +27,7 @@ AnimationState& AnimatorController::AddState(std::string name, const std::vector
                                              float frame_duration, bool loop) {
   AnimationState state;
   state.name = std::move(name);
-  for (const auto& sprite : sprites) state.frames.push_back(AnimationFrame{sprite, std::nullopt});
+  for (const auto& sprite : sprites) state.frames.push_back(AnimationFrame{sprite, std::nullopt, {}});
   state.frame_duration = frame_duration > 0.0f ? frame_duration : 0.1f;
   state.loop = loop;
   states.push_back(std::move(state));

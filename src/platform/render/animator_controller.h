@@ -18,10 +18,19 @@ struct AnimationEvent {
   std::optional<int> argument;
 };
 
-// One picture of a state: a sprite path, or a region of a sprite sheet.
+// An attachment point of one picture (a hand, the head), in the picture's pixels from its
+// top-left corner, turned `degrees` clockwise.
+struct AnimationAnchor {
+  float x = 0.0f;
+  float y = 0.0f;
+  float degrees = 0.0f;
+};
+
+// One picture of a state: a sprite path, or a region of a sprite sheet, and its anchors.
 struct AnimationFrame {
   std::string sprite;
   std::optional<RectF> region;
+  std::map<std::string, AnimationAnchor, std::less<>> anchors;
 };
 
 struct AnimationState {
@@ -56,6 +65,13 @@ struct AnimatorController {
   std::vector<AnimationState> states;
   std::vector<AnimationTransition> transitions;  // the first that applies wins
   std::map<std::string, bool, std::less<>> parameters;  // boolean parameters and their defaults
+  // How the pictures sit in the world, for placing anchored children (defaults: 32 pixels per
+  // unit, pivot at the centre).
+  float pixels_per_unit = 32.0f;
+  float pivot_x = 0.5f;  // fractions of the picture from its left and bottom edges
+  float pivot_y = 0.5f;
+  int frame_width = 0;  // the pictures' size in pixels; 0: ask the sprite registry
+  int frame_height = 0;
 
   const AnimationState* FindState(std::string_view name) const;
   const AnimationState* DefaultState() const;

@@ -45,6 +45,16 @@ const std::vector<WindowCase>& Windows() {
   return cases;
 }
 
+// Notes the order in which windows are hidden.
+class HideProbe : public engine::Component {
+ public:
+  explicit HideProbe(std::vector<std::string>& hidden) : hidden_(hidden) {}
+  void OnDisable() override { hidden_.push_back(gameObject().name()); }
+
+ private:
+  std::vector<std::string>& hidden_;
+};
+
 enum class RunKind { Field, Boss, TimeAttack };
 
 class PopupTest : public MainSceneTest {
@@ -126,6 +136,21 @@ TEST_F(PopupTest, DeathClosesEveryFeatureWindowWithItsSoundAndLeavesTheDialogsAl
   // Ten close operations have a sound; the advertisement offer's has none.
   EXPECT_EQ(PlayCount(clips::kPopClose), 10);
   EXPECT_EQ(audio().plays().size(), 10u);
+}
+
+TEST_F(PopupTest, AllPopupDownClosesInItsOrder) {
+  std::vector<std::string> hidden;
+  for (const WindowCase& w : Windows()) {
+    (popups().*w.open)();
+    Object(Path(w.window)).AddComponent<HideProbe>(hidden);
+  }
+  popups().AllPopupDown();
+  const std::vector<std::string> order{
+      paths::kStatusPopup,  paths::kBossPopup,    paths::kMapPopup,      paths::kShopPopup,
+      paths::kSkillPopup,   paths::kInventoryPopup, paths::kEnchantPopup, paths::kSettingPopup,
+      paths::kTutorialPopup, paths::kGuidePopup,  paths::kAdsDialogPopup,
+  };
+  EXPECT_EQ(hidden, order);
 }
 
 TEST_F(PopupTest, AllPopupDownPlaysItsCloseSoundsEvenForHiddenWindows) {

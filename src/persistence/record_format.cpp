@@ -1,0 +1,339 @@
+#include "persistence/record_format.h"
+
+#include <array>
+#include <map>
+#include <optional>
+#include <string>
+#include <utility>
+
+#include "data/record_fields.h"
+#include "platform/nrbf/builder.h"
+#include "platform/nrbf/class_view.h"
+#include "platform/nrbf/collections.h"
+#include "platform/nrbf/reader.h"
+#include "platform/nrbf/writer.h"
+
+namespace dotori {
+namespace {
+
+using engine::nrbf::ClassType;
+using engine::nrbf::ClassView;
+using engine::nrbf::Fail;
+using engine::nrbf::Graph;
+using engine::nrbf::GraphBuilder;
+using engine::nrbf::MemberInfo;
+using engine::nrbf::MemberType;
+using engine::nrbf::NodeRef;
+using engine::nrbf::PrimitiveType;
+using engine::nrbf::Status;
+using engine::nrbf::Value;
+
+constexpr std::string_view kListPrefix = "System.Collections.Generic.List`1[[";
+constexpr std::string_view kDictionaryPrefix = "System.Collections.Generic.Dictionary`2[[";
+
+MemberType RecordType(std::string_view record_name) {
+  return MemberType::Class(std::string(record_name), std::string(kRecordLibrary));
+}
+
+MemberType Int32Type() { return MemberType::Of(PrimitiveType::Int32); }
+
+// The declared type of a saved member, from the member's C++ type.
+template <class T>
+struct WireType;
+template <>
+struct WireType<std::int32_t> {
+  static MemberType Get() { return Int32Type(); }
+};
+template <>
+struct WireType<std::int64_t> {
+  static MemberType Get() { return MemberType::Of(PrimitiveType::Int64); }
+};
+template <>
+struct WireType<bool> {
+  static MemberType Get() { return MemberType::Of(PrimitiveType::Boolean); }
+};
+template <>
+struct WireType<std::string> {
+  static MemberType Get() { return MemberType::String(); }
+};
+template <>
+struct WireType<std::array<std::int32_t, 3>> {
+  static MemberType Get() { return MemberType::ArrayOf(PrimitiveType::Int32); }
+};
+template <>
+struct WireType<SharedIntArray3> {
+  static MemberType Get() { return MemberType::ArrayOf(PrimitiveType::Int32); }
+};
+template <class R>
+struct WireType<std::optional<R>> {
+  static MemberType Get() { return RecordType(R::kRecordName); }
+};
+template <class R>
+struct WireType<std::vector<R>> {
+  static MemberType Get() { return GraphBuilder::ListType(RecordType(R::kRecordName)); }
+};
+template <class R>
+struct WireType<OrderedMap<std::int32_t, R>> {
+  static MemberType Get() { return GraphBuilder::DictionaryType(Int32Type(), RecordType(R::kRecordName)); }
+};
+
+// Lays records out as a graph for the writer; each record class is declared once.
+class GraphWriter {
+ public:
+  template <SavedRecord R>
+  NodeRef Object(const R& record) {
+    const ClassType type = ClassOf<R>();
+    std::vector<Value> values;
+    values.reserve(FieldCount<R>());
+    ForEachField(record, [&](const auto&, const auto& value) { values.push_back(ValueOf(value)); });
+    return builder_.AddObject(type, std::move(values));
+  }
+
+  template <class R>
+  NodeRef Map(const OrderedMap<std::int32_t, R>& map) {
+    std::vector<std::pair<Value, Value>> entries;
+    entries.reserve(map.size());
+    for (const auto& [code, record] : map) entries.emplace_back(Value{code}, Value{Object(record)});
+    return builder_.AddDictionary(Int32Type(), RecordType(R::kRecordName), entries);
+  }
+
+  SaveResult<std::vector<std::uint8_t>> Finish(NodeRef root) {
+    NRBF_ASSIGN(Graph graph, builder_.Build(root));
+    return engine::nrbf::WriteGraph(graph);
+  }
+
+ private:
+  template <SavedRecord R>
+  ClassType ClassOf() {
+    auto it = classes_.find(R::kRecordName);
+    if (it != classes_.end()) return it->second;
+    std::vector<MemberInfo> members;
+    members.reserve(FieldCount<R>());
+    std::apply(
+        [&](const auto&... field) {
+          (members.push_back(
+               {std::string(field.name), WireType<typename std::decay_t<decltype(field)>::value_type>::Get()}),
+           ...);
+        },
+        R::Fields());
+    const ClassType type = builder_.DefineClass(std::string(R::kRecordName), std::string(kRecordLibrary), std::move(members));
+    classes_.emplace(R::kRecordName, type);
+    return type;
+  }
+
+  Value ValueOf(std::int32_t v) { return v; }
+  Value ValueOf(std::int64_t v) { return v; }
+  Value ValueOf(bool v) { return v; }
+  // Equal texts are one string object, as the catalog's shared texts are in .NET.
+  Value ValueOf(const std::string& v) { return builder_.SharedString(v); }
+  Value ValueOf(const std::array<std::int32_t, 3>& v) { return builder_.AddInt32Array(v); }
+  Value ValueOf(const SharedIntArray3& v) { return builder_.AddInt32Array(v.values()); }
+  template <class R>
+  Value ValueOf(const std::optional<R>& v) {
+    return v ? Value{Object(*v)} : Value{};
+  }
+  template <class R>
+  Value ValueOf(const std::vector<R>& list) {
+    std::vector<Value> items;
+    items.reserve(list.size());
+    for (const R& record : list) items.emplace_back(Object(record));
+    return builder_.AddList(RecordType(R::kRecordName), items);
+  }
+  template <class R>
+  Value ValueOf(const OrderedMap<std::int32_t, R>& map) {
+    return Map(map);
+  }
+
+  GraphBuilder builder_;
+  std::map<std::string_view, ClassType> classes_;
+};
+
+// "PlayerData" from "PlayerData", "Game.PlayerData" or "Outer+PlayerData".
+std::string_view SimpleName(std::string_view name) {
+  const std::size_t cut = name.find_last_of(".+");
+  return cut == std::string_view::npos ? name : name.substr(cut + 1);
+}
+
+bool StartsWith(std::string_view text, std::string_view prefix) { return text.substr(0, prefix.size()) == prefix; }
+
+template <SavedRecord R>
+SaveResult<R> ReadObject(const Graph& graph, NodeRef node);
+
+Status ReadMember(const ClassView& view, std::string_view name, std::int32_t& out) {
+  NRBF_ASSIGN(out, view.GetInt32(name));
+  return {};
+}
+
+Status ReadMember(const ClassView& view, std::string_view name, std::int64_t& out) {
+  NRBF_ASSIGN(out, view.GetInt64(name));
+  return {};
+}
+
+Status ReadMember(const ClassView& view, std::string_view name, bool& out) {
+  NRBF_ASSIGN(out, view.GetBool(name));
+  return {};
+}
+
+// A null text reads as empty: the records never tell the two apart.
+Status ReadMember(const ClassView& view, std::string_view name, std::string& out) {
+  NRBF_ASSIGN(std::optional<std::string> text, view.GetOptionalString(name));
+  out = text ? std::move(*text) : std::string();
+  return {};
+}
+
+using ThreeInts = std::array<std::int32_t, 3>;
+
+SaveResult<ThreeInts> ReadThreeInts(const ClassView& view, std::string_view name) {
+  NRBF_ASSIGN(std::vector<std::int32_t> values, view.GetInt32Array(name));
+  if (values.size() != 3) return Fail(view.Where(name) + " holds " + std::to_string(values.size()) + " values, not 3");
+  return ThreeInts{values[0], values[1], values[2]};
+}
+
+Status ReadMember(const ClassView& view, std::string_view name, std::array<std::int32_t, 3>& out) {
+  NRBF_ASSIGN(out, ReadThreeInts(view, name));
+  return {};
+}
+
+Status ReadMember(const ClassView& view, std::string_view name, SharedIntArray3& out) {
+  NRBF_ASSIGN(ThreeInts values, ReadThreeInts(view, name));
+  out = values;
+  return {};
+}
+
+template <class R>
+Status ReadMember(const ClassView& view, std::string_view name, std::optional<R>& out) {
+  NRBF_ASSIGN(std::optional<ClassView> object, view.GetObject(name));
+  if (!object) {
+    out.reset();
+    return {};
+  }
+  auto record = ReadObject<R>(view.graph(), object->node());
+  if (!record) return Fail(view.Where(name) + ": " + record.error().reason);
+  out = std::move(record).value();
+  return {};
+}
+
+// The container object a member refers to; null is refused, since the game always has one.
+SaveResult<ClassView> Container(const ClassView& view, std::string_view name, std::string_view prefix) {
+  NRBF_ASSIGN(std::optional<ClassView> object, view.GetObject(name));
+  if (!object) return Fail(view.Where(name) + " is null");
+  if (!StartsWith(object->type_name(), prefix)) {
+    return Fail(view.Where(name) + " is class " + object->type_name() + ", not " +
+                std::string(prefix.substr(0, prefix.size() - 2)));
+  }
+  return std::move(*object);
+}
+
+template <class R>
+Status ReadMember(const ClassView& view, std::string_view name, std::vector<R>& out) {
+  NRBF_ASSIGN(ClassView list, Container(view, name, kListPrefix));
+  NRBF_ASSIGN(engine::nrbf::ListContents contents, engine::nrbf::ReadList(view.graph(), list.node()));
+  if (contents.items.size() > kMaxContainerEntries) {
+    return Fail(view.Where(name) + " holds " + std::to_string(contents.items.size()) + " entries, more than a save can");
+  }
+  out.clear();
+  out.reserve(contents.items.size());
+  for (std::size_t i = 0; i < contents.items.size(); ++i) {
+    const std::string where = view.Where(name) + "[" + std::to_string(i) + "]";
+    const NodeRef* node = engine::nrbf::AsNode(contents.items[i]);
+    if (!node) return Fail(where + " is " + engine::nrbf::DescribeValue(view.graph(), contents.items[i]) + ", not a " + std::string(R::kRecordName));
+    auto record = ReadObject<R>(view.graph(), *node);
+    if (!record) return Fail(where + ": " + record.error().reason);
+    out.push_back(std::move(record).value());
+  }
+  return {};
+}
+
+template <class R>
+SaveResult<OrderedMap<std::int32_t, R>> ReadMap(const Graph& graph, NodeRef node, const std::string& where) {
+  NRBF_ASSIGN(ClassView dictionary, ClassView::Of(graph, node));
+  if (!StartsWith(dictionary.type_name(), kDictionaryPrefix)) {
+    return Fail(where + " is class " + dictionary.type_name() + ", not a Dictionary");
+  }
+  NRBF_ASSIGN(engine::nrbf::DictionaryContents contents, engine::nrbf::ReadDictionary(graph, node));
+  if (contents.entries.size() > kMaxContainerEntries) {
+    return Fail(where + " holds " + std::to_string(contents.entries.size()) + " entries, more than a save can");
+  }
+  OrderedMap<std::int32_t, R> map;
+  for (const auto& [key, value] : contents.entries) {
+    const auto* code = std::get_if<std::int32_t>(&key);
+    if (!code) return Fail(where + ": a key is " + engine::nrbf::DescribeValue(graph, key) + ", not Int32");
+    const std::string entry = where + "[" + std::to_string(*code) + "]";
+    if (map.ContainsKey(*code)) return Fail(entry + " appears twice");
+    const NodeRef* record_node = engine::nrbf::AsNode(value);
+    if (!record_node) return Fail(entry + " is " + engine::nrbf::DescribeValue(graph, value) + ", not a " + std::string(R::kRecordName));
+    auto record = ReadObject<R>(graph, *record_node);
+    if (!record) return Fail(entry + ": " + record.error().reason);
+    map.Add(*code, std::move(record).value());
+  }
+  return map;
+}
+
+template <class R>
+Status ReadMember(const ClassView& view, std::string_view name, OrderedMap<std::int32_t, R>& out) {
+  NRBF_ASSIGN(ClassView dictionary, Container(view, name, kDictionaryPrefix));
+  NRBF_ASSIGN(out, ReadMap<R>(view.graph(), dictionary.node(), view.Where(name)));
+  return {};
+}
+
+template <SavedRecord R>
+SaveResult<R> ReadObject(const Graph& graph, NodeRef node) {
+  auto view = ClassView::Of(graph, node);
+  if (!view) return Fail("expected a " + std::string(R::kRecordName) + " object, found " + std::string(graph.Contains(node) ? engine::nrbf::KindName(graph.nodes[node.index]) : "nothing"));
+  if (SimpleName(view->type_name()) != R::kRecordName) {
+    return Fail("expected a " + std::string(R::kRecordName) + " object, found class " + view->type_name());
+  }
+  const std::size_t members = view->layout().members.size();
+  if (members != FieldCount<R>()) {
+    return Fail(view->type_name() + " has " + std::to_string(members) + " members, not " + std::to_string(FieldCount<R>()));
+  }
+  R record;
+  Status status;
+  ForEachField(record, [&](const auto& field, auto& value) {
+    if (status) status = ReadMember(*view, field.name, value);
+  });
+  if (!status) return status.error();
+  return record;
+}
+
+SaveResult<Graph> ReadStream(std::span<const std::uint8_t> bytes) {
+  auto graph = engine::nrbf::ReadGraph(bytes);
+  if (!graph) return Fail("not a readable record stream: " + graph.error().Describe());
+  return graph;
+}
+
+}  // namespace
+
+template <class Record>
+SaveResult<std::vector<std::uint8_t>> WriteRecordBytes(const Record& record) {
+  GraphWriter writer;
+  NodeRef root;
+  if constexpr (std::is_same_v<Record, SkillMap>) {
+    root = writer.Map(record);
+  } else {
+    root = writer.Object(record);
+  }
+  return writer.Finish(root);
+}
+
+template <class Record>
+SaveResult<Record> ReadRecordBytes(std::span<const std::uint8_t> bytes) {
+  NRBF_ASSIGN(Graph graph, ReadStream(bytes));
+  if constexpr (std::is_same_v<Record, SkillMap>) {
+    if (!graph.AsClass(graph.root)) return Fail("expected a skill Dictionary, found a " + std::string(engine::nrbf::KindName(graph.nodes[graph.root.index])));
+    return ReadMap<SkillData>(graph, graph.root, "skill_data");
+  } else {
+    return ReadObject<Record>(graph, graph.root);
+  }
+}
+
+template SaveResult<std::vector<std::uint8_t>> WriteRecordBytes<PlayerData>(const PlayerData&);
+template SaveResult<std::vector<std::uint8_t>> WriteRecordBytes<InventoryData>(const InventoryData&);
+template SaveResult<std::vector<std::uint8_t>> WriteRecordBytes<RecordData>(const RecordData&);
+template SaveResult<std::vector<std::uint8_t>> WriteRecordBytes<SkillMap>(const SkillMap&);
+template SaveResult<PlayerData> ReadRecordBytes<PlayerData>(std::span<const std::uint8_t>);
+template SaveResult<InventoryData> ReadRecordBytes<InventoryData>(std::span<const std::uint8_t>);
+template SaveResult<RecordData> ReadRecordBytes<RecordData>(std::span<const std::uint8_t>);
+template SaveResult<SkillMap> ReadRecordBytes<SkillMap>(std::span<const std::uint8_t>);
+
+}  // namespace dotori

@@ -1,0 +1,97 @@
+#include "persistence/save_inspect.h"
+
+#include <filesystem>
+#include <optional>
+#include <string_view>
+
+#include <nlohmann/json.hpp>
+
+#include "persistence/record_json.h"
+#include "persistence/save_files.h"
+#include "persistence/save_state_dump.h"
+#include "persistence/serialization.h"
+#include "persistence/setting_keys.h"
+#include "platform/store/data_folder.h"
+#include "platform/store/sqlite_store.h"
+
+namespace dotori {
+namespace {
+
+using Json = nlohmann::ordered_json;
+
+// One record from the store's text, else from its old save file (read, never created).
+template <class T>
+Json InspectRecord(const engine::KeyValueStore& store, const std::filesystem::path& folder, std::string_view key,
+                   std::string_view file, std::ostream& err, bool& all_read) {
+  Json entry = Json::object();
+  SaveResult<T> record = engine::nrbf::Fail("");
+  if (store.HasKey(key)) {
+    entry["source"] = "store";
+    record = Serialization::FromString<T>(store.GetString(key, ""));
+  } else {
+    const std::filesystem::path path = (folder / "").string() + std::string(file);
+    std::error_code error;
+    if (!std::filesystem::exists(path, error)) {
+      entry["source"] = nullptr;
+      entry["record"] = nullptr;
+      return entry;
+    }
+    entry["source"] = path.string();
+    auto bytes = ReadWholeFile(path);
+    record = bytes ? ReadRecordBytes<T>(*bytes) : SaveResult<T>(bytes.error());
+  }
+  if (record) {
+    entry["record"] = RecordJson<Json>(*record);
+  } else {
+    all_read = false;
+    entry["error"] = record.error().reason;
+    err << "dotori: " << key << ": " << record.error().reason << '\n';
+  }
+  return entry;
+}
+
+}  // namespace
+
+int RunSaveInspect(const std::string& data_dir, std::ostream& out, std::ostream& err) {
+  std::optional<std::filesystem::path> override_folder;
+  if (!data_dir.empty()) override_folder = std::filesystem::path(data_dir);
+  const engine::DataFolderResult folder =
+      engine::ChooseDataFolder(override_folder, engine::DataFolderEnvironment::FromProcess());
+  if (!folder.ok) {
+    err << "dotori: " << folder.error << '\n';
+    return 1;
+  }
+  const std::filesystem::path database = folder.path / engine::SqliteStore::kFileName;
+  std::error_code error;
+  if (!std::filesystem::is_regular_file(database, error)) {
+    err << "dotori: there is no save in " << folder.path.string() << " (no " << engine::SqliteStore::kFileName << ")\n";
+    return 1;
+  }
+  engine::StoreOpenResult opened =
+      engine::SqliteStore::Open(database, [&err](std::string_view line) { err << line << '\n'; });
+  if (opened.status != engine::StoreOpenStatus::kOpened) {
+    err << "dotori: " << database.string() << " cannot be read (" << engine::StoreOpenStatusName(opened.status)
+        << "): " << opened.reason << '\n';
+    return 1;
+  }
+  const engine::KeyValueStore& store = *opened.store;
+
+  bool all_read = true;
+  Json report = Json::object();
+  report["database"] = database.string();
+  report["settings"] = StoredSettingsJson(store);
+  Json& records = report["records"];
+  records = Json::object();
+  records[std::string(kPlayerDataKey)] =
+      InspectRecord<PlayerData>(store, folder.path, kPlayerDataKey, Serialization::player_data_file, err, all_read);
+  records[std::string(kInventoryDataKey)] = InspectRecord<InventoryData>(
+      store, folder.path, kInventoryDataKey, Serialization::inventory_data_file, err, all_read);
+  records[std::string(kRecordDataKey)] =
+      InspectRecord<RecordData>(store, folder.path, kRecordDataKey, Serialization::record_data_file, err, all_read);
+  records[std::string(kSkillDataKey)] =
+      InspectRecord<SkillMap>(store, folder.path, kSkillDataKey, Serialization::skill_data_file, err, all_read);
+  out << report.dump(2) << '\n';
+  return all_read ? 0 : 1;
+}
+
+}  // namespace dotori

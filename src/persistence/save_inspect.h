@@ -1,0 +1,14 @@
+#pragma once
+
+#include <ostream>
+#include <string>
+
+namespace dotori {
+
+// `dotori save inspect [--data-dir DIR]`: prints the stored settings and the four records of
+// the save in DIR (or the player's data folder) as JSON on `out`. Reads only: it never creates,
+// changes or backs up a file. 0 when everything could be read; 1 when there is no save or some
+// part of it cannot be read (then `err` says why, and the JSON marks the part).
+int RunSaveInspect(const std::string& data_dir, std::ostream& out, std::ostream& err);
+
+}  // namespace dotori

@@ -1,0 +1,41 @@
+#pragma once
+
+#include <filesystem>
+#include <memory>
+#include <string>
+
+#include "platform/store/key_value_store.h"
+
+namespace dotori {
+
+// The one stored-settings store of the process, opened by the app before the scene loads and
+// kept across scene reloads, with the data folder the saves live in.
+class SaveStorage {
+ public:
+  // Opens "settings.db" in `folder`. A damaged database is copied aside and reported as a save
+  // problem, and the run goes on with an empty store in memory that is never saved; the file
+  // is left exactly as it was. False when the database could not be used.
+  static bool OpenDatabase(const std::filesystem::path& folder);
+
+  // The app's start: the folder given by --data-dir, or the player's data folder, created when
+  // missing, then OpenDatabase. False with `error` set when the folder cannot be prepared.
+  static bool OpenForRun(const std::string& data_dir, std::string& error);
+
+  // Uses `store` from now on (tests use an in-memory one); `data_folder` holds the old save
+  // files and may be empty; `database_file` is the file behind the store, if any.
+  static void Install(std::unique_ptr<engine::KeyValueStore> store, std::filesystem::path data_folder = {},
+                      std::filesystem::path database_file = {});
+
+  // The store. When the app installed none, an empty one in memory, so that a scene runs alone.
+  static engine::KeyValueStore& Store();
+  static bool HasStore();
+  static const std::filesystem::path& DataFolder();
+  // The database file of this run's saves, also while a damaged one stands in for it in memory;
+  // empty when the saves live only in memory.
+  static const std::filesystem::path& DatabaseFile();
+
+  // Closes the store (its last commit is already on disk) and forgets the folder.
+  static void Close();
+};
+
+}  // namespace dotori

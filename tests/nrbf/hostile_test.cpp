@@ -78,6 +78,7 @@ TEST(HostileTest, StructuralFaultsAreRefusedWithTheirReason) {
       {"int[] slot holds a long[] in place", OneMember(7, {8}).U8(15).I32(2).I32(0).U8(9).End().bytes, "an array of Int64 where Int32[] belongs"},
       {"class member of an undeclared library", OneMember(4).Str("D").I32(5).End().bytes, "library 5 was not declared"},
       {"system class in a class slot", TestStream().Header().U8(12).I32(2).Str("L").U8(5).I32(1).Str("C").I32(1).Str("m").U8(4).Str("D").I32(2).I32(2).U8(4).I32(3).Str("D").I32(0).End().bytes, "SystemClassWithMembersAndTypes cannot stand in a Class slot"},
+      {"system class by id in a class slot", TestStream().Header().U8(12).I32(2).Str("L").U8(4).I32(1).Str("S").I32(0).U8(5).I32(3).Str("C").I32(1).Str("m").U8(4).Str("D").I32(2).I32(2).U8(1).I32(4).I32(1).End().bytes, "system class S where Class D (L) belongs"},
       {"null in a primitive slot is a raw value", OneMember(0, {8}).U8(10).End().bytes, "stream ends early"},
       {"boxed primitive in a string slot", OneMember(1).U8(8).U8(8).I32(5).End().bytes, "a boxed primitive in a String slot"},
       {"run of nulls in a class", OneMember(2).U8(13).U8(1).End().bytes, "a run of nulls outside an array"},

@@ -131,6 +131,8 @@ TEST_F(NrbfCommandTest, AnUnreadableStreamGivesOneLineWithTheReason) {
 
   EXPECT_EQ(Run({"dump", (dir_ / "missing.dat").string()}), 1);
   EXPECT_NE(err_.str().find("cannot open the file"), std::string::npos);
+  EXPECT_EQ(Run({"dump", dir_.string()}), 1);
+  EXPECT_EQ(err_.str(), "nrbf dump: " + dir_.string() + ": is a directory\n");
 }
 
 TEST_F(NrbfCommandTest, AWrongCommandLineShowsTheUsage) {

@@ -10,7 +10,7 @@ Result<NodeRef> Decoder::ReadClassWithId(std::size_t offset, bool in_slot) {
   NRBF_ASSIGN(std::int32_t metadata_id, in_.I32());
   auto it = metadata_.find(metadata_id);
   if (it == metadata_.end()) {
-    return in_.FailAt(offset, "ClassWithId refers to class " + std::to_string(metadata_id) + ", which came before it nowhere");
+    return in_.FailAt(offset, "ClassWithId refers to class " + std::to_string(metadata_id) + ", which no earlier record describes");
   }
   const std::uint32_t layout = it->second;
   NRBF_ASSIGN(NodeRef node, AddClassNode(id, layout, in_slot, offset));
@@ -37,6 +37,8 @@ Result<NodeRef> Decoder::ReadClassRecord(RecordType type, std::size_t offset, bo
     const std::size_t name_offset = in_.offset();
     NRBF_ASSIGN(std::string name, in_.LengthPrefixedString());
     if (!seen.insert(name).second) return in_.FailAt(name_offset, "member name appears twice in one class");
+    // Untyped records carry no member types, so each of their values must be a record of its
+    // own: their members are read as objects.
     layout.members.push_back({std::move(name), MemberType::Object()});
   }
   if (typed) {
@@ -51,7 +53,6 @@ Result<NodeRef> Decoder::ReadClassRecord(RecordType type, std::size_t offset, bo
       NRBF_ASSIGN(m.type, ReadAdditionalInfo(m.type.kind));
     }
   }
-  // Without member types each value must be a record of its own, so it is read as an object.
   if (!system) {
     NRBF_ASSIGN(layout.library, ReadLibraryRef());
   }

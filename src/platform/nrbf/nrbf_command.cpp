@@ -1,5 +1,6 @@
 #include "platform/nrbf/nrbf_command.h"
 
+#include <filesystem>
 #include <fstream>
 #include <iterator>
 #include <optional>
@@ -16,6 +17,8 @@ namespace {
 constexpr const char* kUsage = "usage: nrbf dump FILE [--base64]";
 
 Result<std::vector<std::uint8_t>> ReadFileBytes(const std::string& path, std::size_t limit) {
+  std::error_code ec;
+  if (std::filesystem::is_directory(path, ec)) return Fail("is a directory");
   std::ifstream in(path, std::ios::binary);
   if (!in) return Fail("cannot open the file");
   in.seekg(0, std::ios::end);

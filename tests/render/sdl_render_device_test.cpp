@@ -124,6 +124,18 @@ TEST_F(SdlRenderDeviceTest, APictureIsScaledByNearestNeighbourMirroredAndTinted)
   device->EndFrame();
 }
 
+TEST_F(SdlRenderDeviceTest, TrianglesFillTheirAreaOnly) {
+  // The lower-left half of a 40-pixel square, as a radial fill's fan draws its slices.
+  const Color fill{250, 40, 40, 255};
+  const Vertex corners[] = {{{10.0f, 10.0f}, fill, {}}, {{50.0f, 50.0f}, fill, {}}, {{10.0f, 50.0f}, fill, {}}};
+  device->BeginFrame(kBlack);
+  device->DrawTriangles(TextureId{}, corners);
+  device->DrawTriangles(TextureId{}, std::span<const Vertex>(corners, 2));  // not a whole triangle: nothing
+  EXPECT_EQ(At(15, 45), fill);
+  EXPECT_EQ(At(45, 15), kBlack);
+  device->EndFrame();
+}
+
 TEST_F(SdlRenderDeviceTest, ASceneDrawsItsSpritesInOrderAndAMissingOneAsAMagentaBox) {
   assets.Picture("Images/Item/0001", 32, 32, kRed);
   assets.Picture("Images/Item/0002", 32, 32, kBlue);

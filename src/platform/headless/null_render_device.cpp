@@ -92,15 +92,24 @@ void NullRenderDevice::Record(DrawCall call) {
 
 void NullRenderDevice::DrawTexture(TextureId texture, const RectF&, const RectF& dest, float degrees, bool flip_x,
                                    bool flip_y, Color tint) {
-  Record({DrawCall::Kind::Texture, texture, dest, degrees, flip_x, flip_y, tint, {}});
+  Record({DrawCall::Kind::Texture, texture, dest, degrees, flip_x, flip_y, tint, {}, 0});
 }
 
 void NullRenderDevice::FillRect(const RectF& dest, Color color) {
-  Record({DrawCall::Kind::Fill, {}, dest, 0.0f, false, false, color, {}});
+  Record({DrawCall::Kind::Fill, {}, dest, 0.0f, false, false, color, {}, 0});
 }
 
 void NullRenderDevice::DrawRect(const RectF& dest, Color color) {
-  Record({DrawCall::Kind::Outline, {}, dest, 0.0f, false, false, color, {}});
+  Record({DrawCall::Kind::Outline, {}, dest, 0.0f, false, false, color, {}, 0});
+}
+
+void NullRenderDevice::DrawTriangles(TextureId texture, std::span<const Vertex> vertices) {
+  DrawCall call;
+  call.kind = DrawCall::Kind::Triangles;
+  call.texture = texture;
+  call.vertices = vertices.size();
+  if (!vertices.empty()) call.color = vertices.front().color;
+  Record(std::move(call));
 }
 
 void NullRenderDevice::SetClip(std::optional<RectI>) {}
@@ -120,7 +129,8 @@ void NullRenderDevice::DrawText(std::string_view utf8, const TextStyle& style, V
           false,
           false,
           style.color,
-          std::string(utf8)});
+          std::string(utf8),
+          0});
 }
 
 void NullRenderDevice::EndFrame() {

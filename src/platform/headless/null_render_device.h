@@ -25,7 +25,7 @@ class NullRenderDevice : public RenderDevice {
 
   // What a frame asked for, kept when recording is on (tests read it).
   struct DrawCall {
-    enum class Kind { Texture, Fill, Outline, Text };
+    enum class Kind { Texture, Fill, Outline, Text, Triangles };
     Kind kind = Kind::Texture;
     TextureId texture;
     RectF dest;
@@ -34,6 +34,7 @@ class NullRenderDevice : public RenderDevice {
     bool flip_y = false;
     Color color;
     std::string text;
+    std::size_t vertices = 0;
   };
   void SetRecording(bool on) { recording_ = on; }
   // The calls of the frame in progress, or of the last one after EndFrame.
@@ -49,6 +50,7 @@ class NullRenderDevice : public RenderDevice {
                    Color tint) override;
   void FillRect(const RectF& dest, Color color) override;
   void DrawRect(const RectF& dest, Color color) override;
+  void DrawTriangles(TextureId texture, std::span<const Vertex> vertices) override;
   void SetClip(std::optional<RectI> clip) override;
   TextureInfo MeasureText(std::string_view utf8, const TextStyle& style) override;
   void DrawText(std::string_view utf8, const TextStyle& style, Vec2 top_left, float scale) override;

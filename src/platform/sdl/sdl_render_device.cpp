@@ -292,6 +292,23 @@ void SdlRenderDevice::DrawRect(const RectF& dest, Color color) {
   SDL_RenderDrawRect(renderer_.get(), &r);
 }
 
+void SdlRenderDevice::DrawTriangles(TextureId texture, std::span<const Vertex> vertices) {
+  const std::size_t count = vertices.size() - vertices.size() % 3;
+  if (count == 0) return;
+  SDL_Texture* drawn = nullptr;
+  if (texture && texture.value <= pictures_.size()) {
+    drawn = pictures_[texture.value - 1].texture.get();
+    SetBlend(drawn, false, Color::White());
+  }
+  std::vector<SDL_Vertex> out(count);
+  for (std::size_t i = 0; i < count; ++i) {
+    const Vertex& v = vertices[i];
+    out[i] = SDL_Vertex{SDL_FPoint{v.position.x, v.position.y}, SDL_Color{v.color.r, v.color.g, v.color.b, v.color.a},
+                        SDL_FPoint{v.uv.x, v.uv.y}};
+  }
+  SDL_RenderGeometry(renderer_.get(), drawn, out.data(), static_cast<int>(count), nullptr, 0);
+}
+
 void SdlRenderDevice::SetClip(std::optional<RectI> clip) {
   if (!clip) {
     SDL_RenderSetClipRect(renderer_.get(), nullptr);

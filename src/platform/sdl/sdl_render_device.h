@@ -6,6 +6,7 @@
 #include <memory>
 #include <string>
 #include <optional>
+#include <span>
 #include <tuple>
 #include <vector>
 
@@ -61,6 +62,7 @@ class SdlRenderDevice : public RenderDevice {
                    Color tint) override;
   void FillRect(const RectF& dest, Color color) override;
   void DrawRect(const RectF& dest, Color color) override;
+  void DrawTriangles(TextureId texture, std::span<const Vertex> vertices) override;
   void SetClip(std::optional<RectI> clip) override;
   TextureInfo MeasureText(std::string_view utf8, const TextStyle& style) override;
   void DrawText(std::string_view utf8, const TextStyle& style, Vec2 top_left, float scale) override;

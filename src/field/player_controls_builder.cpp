@@ -1,0 +1,140 @@
+#include "field/player_controls_builder.h"
+
+#include <array>
+#include <cstdio>
+#include <functional>
+#include <string>
+
+#include "field/field_art.h"
+#include "field/field_names.h"
+#include "field/player_controller.h"
+#include "platform/core/game_object.h"
+#include "platform/core/scene.h"
+#include "platform/ui/button.h"
+#include "platform/ui/floating_joystick.h"
+#include "platform/ui/image.h"
+#include "platform/ui/ui_rect.h"
+
+namespace dotori {
+namespace {
+
+using engine::GameObject;
+using engine::Vec2;
+
+constexpr Vec2 kBottomRight{1.0f, 1.0f};
+constexpr float kAttackButtonSize = 210.0f;
+constexpr float kSkillButtonSize = 150.0f;
+constexpr Vec2 kAttackButtonAt{-70.0f, -70.0f};
+// Skill buttons 1 to 3 in an arc round the attack button: left of it, up-left, above.
+constexpr std::array<Vec2, 3> kSkillButtonAt{{{-320.0f, -60.0f}, {-290.0f, -250.0f}, {-90.0f, -320.0f}}};
+constexpr float kStickBackgroundSize = 260.0f;
+constexpr float kStickHandleSize = 120.0f;
+constexpr engine::Color kShade{0, 0, 0, 150};
+constexpr engine::Color kInvisible{0, 0, 0, 0};
+
+GameObject& UiObject(GameObject& parent, std::string name) {
+  return parent.scene().CreateObject(std::move(name), &parent);
+}
+
+GameObject& Box(GameObject& parent, std::string name, Vec2 anchor, Vec2 pivot, Vec2 position, Vec2 size) {
+  GameObject& object = UiObject(parent, std::move(name));
+  object.AddComponent<engine::UiRect>().Place(anchor, pivot, position, size);
+  return object;
+}
+
+engine::Image& Picture(GameObject& object, const char* sprite, engine::Color color = engine::Color::White()) {
+  auto& image = object.AddComponent<engine::Image>();
+  image.SetSprite(sprite);
+  image.color = color;
+  return image;
+}
+
+// The shade that sweeps away as the shared cool-down runs out.
+engine::Image& CoolDownShade(GameObject& button) {
+  GameObject& shade = UiObject(button, field_names::kCoolDownShade);
+  shade.AddComponent<engine::UiRect>().Stretch();
+  engine::Image& image = Picture(shade, "", kShade);
+  image.fill_method = engine::Image::FillMethod::Radial;
+  image.SetFillAmount(0.0f);
+  image.raycast_target = false;
+  return image;
+}
+
+GameObject& ActionButton(GameObject& parent, std::string name, const char* sprite, Vec2 at, float size,
+                         std::function<void()> on_click) {
+  GameObject& button = Box(parent, std::move(name), kBottomRight, kBottomRight, at, {size, size});
+  Picture(button, sprite);
+  button.AddComponent<engine::Button>().onClick.AddListener(std::move(on_click));
+  return button;
+}
+
+engine::FloatingJoystick& BuildJoystick(GameObject& controls) {
+  // The stick appears wherever the thumb lands on the lower left of the screen.
+  GameObject& area = UiObject(controls, field_names::kJoystick);
+  auto& rect = area.AddComponent<engine::UiRect>();
+  rect.anchor_min = {0.0f, 0.35f};
+  rect.anchor_max = {0.45f, 1.0f};
+  rect.size_delta = {0.0f, 0.0f};
+  Picture(area, "", kInvisible);
+  auto& stick = area.AddComponent<engine::FloatingJoystick>();
+  GameObject& background = UiObject(area, "Background");
+  auto& background_rect = background.AddComponent<engine::UiRect>();
+  background_rect.size_delta = {kStickBackgroundSize, kStickBackgroundSize};
+  Picture(background, field_art::kJoystickBackground).raycast_target = false;
+  GameObject& handle = UiObject(background, "Handle");
+  auto& handle_rect = handle.AddComponent<engine::UiRect>();
+  handle_rect.size_delta = {kStickHandleSize, kStickHandleSize};
+  Picture(handle, field_art::kJoystickHandle).raycast_target = false;
+  stick.SetBackground(background_rect);
+  stick.SetHandle(handle_rect);
+  return stick;
+}
+
+}  // namespace
+
+GameObject& BuildPlayerControls(GameObject& hud) {
+  engine::Scene& scene = hud.scene();
+  scene.BeginBuild();
+  GameObject& controls = UiObject(hud, field_names::kPlayerControls);
+  controls.AddComponent<engine::UiRect>().Stretch();
+
+  PlayerController* controller = nullptr;
+  if (GameObject* player = scene.Find(field_names::kPlayer)) controller = player->GetComponent<PlayerController>();
+  const engine::ComponentRef<PlayerController> target =
+      controller != nullptr ? controller->RefAs(controller) : engine::ComponentRef<PlayerController>{};
+
+  engine::FloatingJoystick& stick = BuildJoystick(controls);
+
+  GameObject& attack = ActionButton(controls, field_names::kAttackButton, field_art::kAttackButton, kAttackButtonAt,
+                                    kAttackButtonSize, [target] {
+                                      if (PlayerController* c = target.Get()) c->Attack();
+                                    });
+  engine::Image& attack_shade = CoolDownShade(attack);
+
+  std::array<engine::Image*, 3> skill_shades{};
+  for (int i = 0; i < 3; ++i) {
+    char name[32];
+    std::snprintf(name, sizeof name, "%s%02d", field_names::kSkillButtonPrefix, i + 1);
+    GameObject& button = ActionButton(controls, name, field_art::kSkillButton,
+                                      kSkillButtonAt[static_cast<std::size_t>(i)], kSkillButtonSize, [target, i] {
+                                        if (PlayerController* c = target.Get()) c->Skill(i);
+                                      });
+    // The skill's picture, set by the skill window and the HUD.
+    GameObject& icon = UiObject(button, field_names::kButtonIcon);
+    icon.AddComponent<engine::UiRect>().Stretch(18.0f, 18.0f, 18.0f, 18.0f);
+    Picture(icon, field_art::kEmptySkillIcon).raycast_target = false;
+    skill_shades[static_cast<std::size_t>(i)] = &CoolDownShade(button);
+  }
+
+  if (controller != nullptr) {
+    controller->joystick = stick.RefAs(&stick);
+    controller->skill_gage[0] = attack_shade.RefAs(&attack_shade);
+    for (std::size_t i = 0; i < skill_shades.size(); ++i) {
+      controller->skill_gage[i + 1] = skill_shades[i]->RefAs(skill_shades[i]);
+    }
+  }
+  scene.EndBuild();
+  return controls;
+}
+
+}  // namespace dotori

@@ -2,6 +2,7 @@
 
 #include <chrono>
 #include <iostream>
+#include <thread>
 
 #include "app/asset_location.h"
 #include "app/run_setup.h"
@@ -139,6 +140,12 @@ int RunWindow(const Options& options) {
       std::cerr << "dotori: cannot write screenshot " << options.screenshot_path << '\n';
     }
     b.device->EndFrame();
+    // The software renderer presents at once; hold the frame to 60 a second so the game does not
+    // spin a core for nothing.
+    if (!b.device->PresentWaitsForDisplay()) {
+      const auto frame_end = now + std::chrono::microseconds(16667);
+      if (std::chrono::steady_clock::now() < frame_end) std::this_thread::sleep_until(frame_end);
+    }
   }
   scene.NotifyQuit();
   if (options.dump_state) PrintStateDump();

@@ -1,0 +1,153 @@
+// Plays scripted input in the real window build under a virtual display and checks the picture.
+#include <SDL.h>
+#include <SDL_image.h>
+#include <SDL_ttf.h>
+#include <gtest/gtest.h>
+#include <sys/wait.h>
+
+#include <array>
+#include <cstdio>
+#include <filesystem>
+#include <map>
+#include <memory>
+#include <nlohmann/json.hpp>
+#include <string>
+
+namespace {
+
+namespace fs = std::filesystem;
+
+constexpr const char* kTip = "스킬을 통해 강화 횟수를 늘릴 수 있습니다.";
+constexpr const char* kFont = "/usr/share/fonts/truetype/nanum/NanumGothic.ttf";
+
+struct RunResult {
+  int exit_code = -1;
+  std::string out;
+};
+
+RunResult RunCommand(const std::string& command) {
+  RunResult r;
+  FILE* pipe = popen(command.c_str(), "r");
+  if (pipe == nullptr) return r;
+  std::array<char, 4096> buffer{};
+  std::size_t n = 0;
+  while ((n = fread(buffer.data(), 1, buffer.size(), pipe)) > 0) r.out.append(buffer.data(), n);
+  const int status = pclose(pipe);
+  r.exit_code = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+  return r;
+}
+
+struct SurfaceFree {
+  void operator()(SDL_Surface* s) const { SDL_FreeSurface(s); }
+};
+using Surface = std::unique_ptr<SDL_Surface, SurfaceFree>;
+
+Surface AsRgba(SDL_Surface* s) {
+  Surface owned(s);
+  if (!owned) return nullptr;
+  return Surface(SDL_ConvertSurfaceFormat(owned.get(), SDL_PIXELFORMAT_RGBA32, 0));
+}
+
+SDL_Color PixelAt(const SDL_Surface& s, int x, int y) {
+  const auto* row = static_cast<const std::uint8_t*>(s.pixels) + y * s.pitch;
+  const std::uint8_t* p = row + x * 4;
+  return {p[0], p[1], p[2], p[3]};
+}
+
+// Columns of `area` that hold at least one pixel the predicate calls ink.
+template <class Ink>
+int InkColumns(const SDL_Surface& s, SDL_Rect area, Ink ink) {
+  int columns = 0;
+  for (int x = area.x; x < area.x + area.w && x < s.w; ++x) {
+    for (int y = area.y; y < area.y + area.h && y < s.h; ++y) {
+      if (ink(PixelAt(s, x, y))) {
+        ++columns;
+        break;
+      }
+    }
+  }
+  return columns;
+}
+
+class ScreenTest : public ::testing::Test {
+ protected:
+  static void SetUpTestSuite() {
+    ASSERT_EQ(SDL_Init(0), 0);
+    ASSERT_EQ(TTF_Init(), 0);
+  }
+  static void TearDownTestSuite() {
+    TTF_Quit();
+    SDL_Quit();
+  }
+  void SetUp() override {
+    folder_ = fs::temp_directory_path() / ("dotori-screen-" + std::to_string(::getpid()));
+    fs::create_directories(folder_);
+  }
+  void TearDown() override { fs::remove_all(folder_); }
+  fs::path folder_;
+};
+
+TEST_F(ScreenTest, DemoPlaysItsScriptAndDrawsTheKoreanTip) {
+  ASSERT_NE(std::getenv("DISPLAY"), nullptr) << "run under xvfb-run";
+  const fs::path shot = folder_ / "demo.png";
+  const std::string command = std::string(DOTORI_EXECUTABLE) + " --scene Demo --seed 1 --dump-state --data-dir " +
+                              (folder_ / "data").string() + " --script " + DOTORI_SCREEN_SCRIPTS +
+                              "/demo_walk.script --screenshot " + shot.string() + " 2>/dev/null";
+  const RunResult run = RunCommand(command);
+  ASSERT_EQ(run.exit_code, 0) << run.out;
+
+  // What the script did, as the game saw it.
+  const auto state = nlohmann::json::parse(run.out)["demo"];
+  EXPECT_TRUE(state["zone_lit"].get<bool>()) << state.dump();
+  EXPECT_TRUE(state["hero"]["grounded"].get<bool>());
+  EXPECT_NEAR(state["hero"]["x"].get<double>(), 2.5, 0.5);
+  EXPECT_NEAR(state["hero"]["y"].get<double>(), -3.8, 0.1);  // down through the platform, on the floor
+  EXPECT_EQ(state["name"].get<std::string>(), "도토리나라최고의");  // 8 of the 10 typed characters
+  EXPECT_NEAR(state["volume"].get<double>(), 0.2, 0.02);
+  EXPECT_NEAR(state["sound_volume"].get<double>(), 0.2, 0.02);
+
+  Surface picture = AsRgba(IMG_Load(shot.c_str()));
+  ASSERT_TRUE(picture) << IMG_GetError();
+  ASSERT_EQ(picture->w, 1280);
+  ASSERT_EQ(picture->h, 720);
+
+  // Not blank, not one colour: a drawn scene has many colours and none covers most of it.
+  std::map<std::uint32_t, int> counts;
+  for (int y = 0; y < picture->h; y += 2) {
+    for (int x = 0; x < picture->w; x += 2) {
+      const SDL_Color c = PixelAt(*picture, x, y);
+      ++counts[(std::uint32_t{c.r} << 16) | (std::uint32_t{c.g} << 8) | c.b];
+    }
+  }
+  int most = 0;
+  for (const auto& [colour, n] : counts) most = std::max(most, n);
+  const int samples = (picture->w / 2) * (picture->h / 2);
+  EXPECT_GT(counts.size(), 200u);
+  EXPECT_LT(most, samples / 2);
+
+  // The tip is drawn in glyphs: the font has every character, and the label's ink spans about as
+  // many columns as the font's own rendering of the same words at the same size.
+  TTF_Font* font = TTF_OpenFont(kFont, 32);  // 48 on the canvas, scaled to a 720-line window
+  ASSERT_NE(font, nullptr) << "install fonts-nanum";
+  const char* p = kTip;
+  while (*p != '\0') {
+    Uint32 code = 0;
+    const auto lead = static_cast<unsigned char>(*p);
+    const int bytes = lead < 0x80 ? 1 : (lead < 0xE0 ? 2 : (lead < 0xF0 ? 3 : 4));
+    code = bytes == 1 ? lead : (lead & (0xFFu >> (bytes + 1)));
+    for (int i = 1; i < bytes; ++i) code = (code << 6) | (static_cast<unsigned char>(p[i]) & 0x3Fu);
+    EXPECT_TRUE(TTF_GlyphIsProvided32(font, code)) << "no glyph for U+" << std::hex << code;
+    p += bytes;
+  }
+  Surface reference = AsRgba(TTF_RenderUTF8_Blended(font, kTip, SDL_Color{255, 255, 255, 255}));
+  TTF_CloseFont(font);
+  ASSERT_TRUE(reference);
+  const int expected = InkColumns(*reference, {0, 0, reference->w, reference->h},
+                                  [](SDL_Color c) { return c.a > 128; });
+  // The tip's words are white and gold over a blue sky whose red is low.
+  const int drawn = InkColumns(*picture, {100, 24, 1080, 46}, [](SDL_Color c) { return c.r > 200; });
+  EXPECT_GT(drawn, expected * 8 / 10) << "drawn " << drawn << " columns, font " << expected;
+  EXPECT_LT(drawn, expected * 12 / 10) << "drawn " << drawn << " columns, font " << expected;
+}
+
+}  // namespace

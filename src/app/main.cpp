@@ -5,6 +5,7 @@
 #include "app/headless_runner.h"
 #include "app/options.h"
 #include "app/window_runner.h"
+#include "platform/nrbf/nrbf_command.h"
 
 int main(int argc, char** argv) {
   std::vector<std::string> args(argv + 1, argv + argc);
@@ -18,8 +19,12 @@ int main(int argc, char** argv) {
     case dotori::app::Mode::Play:
       if (options.headless) return dotori::app::RunHeadless(options);
       return dotori::app::RunWindow(options);
+    case dotori::app::Mode::NrbfDump: {
+      std::vector<std::string> words{"dump", options.nrbf_file};
+      if (options.nrbf_base64) words.emplace_back("--base64");
+      return engine::nrbf::RunNrbfCommand(words, std::cout, std::cerr);
+    }
     case dotori::app::Mode::SaveInspect:
-    case dotori::app::Mode::NrbfDump:
       std::cerr << "dotori: not available yet\n";
       return 1;
   }

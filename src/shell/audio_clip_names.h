@@ -4,13 +4,13 @@ namespace dotori::clips {
 
 // The game's own sounds ("Sound/<name>.wav") and tunes ("Music/<name>.wav"), as the asset
 // sources name them.
-inline constexpr const char* kWeaponSwing = "weapon_swing";
+inline constexpr const char* kWeaponSwing = "weapon";
 inline constexpr const char* kJump = "jump";
-inline constexpr const char* kPickUp = "pick_up";
+inline constexpr const char* kPickUp = "pick";
 inline constexpr const char* kPopOpen = "pop_open";
 inline constexpr const char* kPopClose = "pop_close";
 inline constexpr const char* kClick = "click";
-inline constexpr const char* kLevelUp = "level_up";
+inline constexpr const char* kLevelUp = "levelup";
 inline constexpr const char* kEquipOn = "equip_on";
 inline constexpr const char* kEquipOff = "equip_off";
 inline constexpr const char* kPurchase = "purchase";
@@ -24,6 +24,6 @@ inline constexpr const char* kRevive = "revive";
 
 // Field tunes by monster band, and the boss fight's.
 inline constexpr const char* kFieldBgm[4] = {"bgm01", "bgm02", "bgm03", "bgm04"};
-inline constexpr const char* kBossBgm = "boss_bgm";
+inline constexpr const char* kBossBgm = "bgm_boss";
 
 }  // namespace dotori::clips

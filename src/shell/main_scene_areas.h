@@ -29,13 +29,13 @@ AudioManager& BuildAudioManager(engine::Scene& scene);
 // The world: the field map and the character (the field's own builders take these over).
 void BuildMapArea(engine::Scene& scene);
 void BuildCharacterArea(engine::Scene& scene);
-// The UI canvas with its two layers, "Hud" under "Popups".
+// The UI canvas with its three layers: "Hud", "Popups" over it and "Dialogs" over both.
 engine::GameObject& BuildCanvas(engine::Scene& scene);
 // The always-visible display: the map info and the buttons that open the feature windows.
 void BuildHud(engine::GameObject& canvas, MainSceneManagers& managers);
 // Every window the popup manager shows, hidden.
 void BuildWindows(engine::GameObject& canvas, MainSceneManagers& managers);
 // The one-line message dialog, the review request, the update gift and the save-problem dialogs.
-void BuildDialogs(engine::GameObject& popups, MainSceneManagers& managers);
+void BuildDialogs(engine::GameObject& dialogs, MainSceneManagers& managers);
 
 }  // namespace dotori

@@ -31,9 +31,10 @@ constexpr engine::Color kShade{0, 0, 0, 170};
 engine::GameObject& DialogPanel(engine::GameObject& parent, const char* name, std::string_view message,
                                 engine::Label** message_label = nullptr, engine::Vec2 size = kDialogSize) {
   engine::GameObject& dialog = ui::Box(parent, name, {0.5f, 0.5f}, {0.5f, 0.5f}, {0.0f, 0.0f}, size);
-  ui::AddImage(dialog, ui_art::kDialogPanel);
+  ui::AddImage(dialog, ui_art::kPanel);
   dialog.AddComponent<DialogButtonEvent>();
   engine::Label& label = ui::Text(dialog, paths::kMessage, message, kMessageFont);
+  label.color = ui_art::kInk;
   label.gameObject().GetComponent<engine::UiRect>()->Stretch(40.0f, 40.0f, 40.0f, 150.0f);
   if (message_label != nullptr) *message_label = &label;
   dialog.SetActive(false);
@@ -57,42 +58,42 @@ std::function<void()> CallDialog(engine::GameObject& dialog, void (DialogButtonE
   };
 }
 
-void BuildMainDialog(engine::GameObject& popups, PopupUiManager& popup) {
+void BuildMainDialog(engine::GameObject& dialogs, PopupUiManager& popup) {
   engine::Label* message = nullptr;
-  engine::GameObject& dialog = DialogPanel(popups, paths::kMainDialogPopup, "", &message);
+  engine::GameObject& dialog = DialogPanel(dialogs, paths::kMainDialogPopup, "", &message);
   DialogButton(dialog, paths::kOkButton, "확인", 0.0f, CallDialog(dialog, &DialogButtonEvent::CloseButton));
   popup.main_dialog_popup = dialog.Ref();
   popup.main_dialog_msg = message->RefAs(message);
 }
 
-void BuildReviewDialog(engine::GameObject& popups, PopupUiManager& popup) {
-  engine::GameObject& dialog = DialogPanel(popups, paths::kReviewPopup,
+void BuildReviewDialog(engine::GameObject& dialogs, PopupUiManager& popup) {
+  engine::GameObject& dialog = DialogPanel(dialogs, paths::kReviewPopup,
                                            "도토리나라가 재미있으신가요?\n리뷰를 남겨 주시면 큰 힘이 됩니다!");
   DialogButton(dialog, "ReviewButton", "리뷰 쓰기", -150.0f, CallDialog(dialog, &DialogButtonEvent::ReviewButton));
   DialogButton(dialog, paths::kCloseButton, "다음에", 150.0f, CallDialog(dialog, &DialogButtonEvent::CloseButton));
   popup.review_popup = dialog.Ref();
 }
 
-void BuildUpdateDialog(engine::GameObject& popups, UpdateReward& update_reward) {
+void BuildUpdateDialog(engine::GameObject& dialogs, UpdateReward& update_reward) {
   engine::GameObject& dialog =
-      DialogPanel(popups, paths::kUpdateDialog,
+      DialogPanel(dialogs, paths::kUpdateDialog,
                   "업데이트 기념 선물!\n가지고 있는 드롭율 포션과 경험치 포션이\n10개씩 늘어났어요.");
   DialogButton(dialog, paths::kOkButton, "확인", 0.0f, CallDialog(dialog, &DialogButtonEvent::CloseButton));
   update_reward.v35_dialog = dialog.Ref();
 }
 
 // Told over everything else when the save cannot be read; the listener sits on the always-shown
-// popup layer.
-void BuildSaveProblemDialog(engine::GameObject& popups) {
+// dialog layer.
+void BuildSaveProblemDialog(engine::GameObject& dialogs) {
   // A shade over the whole screen: nothing else can be used until the player has chosen.
-  engine::GameObject& shade = ui::Area(popups, paths::kSaveProblemDialog);
+  engine::GameObject& shade = ui::Area(dialogs, paths::kSaveProblemDialog);
   ui::AddImage(shade, "", kShade);
   engine::Label* message = nullptr;
   engine::GameObject& dialog = DialogPanel(shade, "Panel", "", &message, kSaveProblemSize);
   dialog.SetActive(true);
   shade.SetActive(false);
   message->font_size = kSaveProblemFont;
-  SaveProblemDialog& problem = popups.AddComponent<SaveProblemDialog>();
+  SaveProblemDialog& problem = dialogs.AddComponent<SaveProblemDialog>();
   engine::ComponentRef<SaveProblemDialog> ref = problem.RefAs(&problem);
   DialogButton(dialog, "QuitButton", "게임 종료", -180.0f, [ref] {
     if (SaveProblemDialog* p = ref.Get()) p->QuitButton();
@@ -107,11 +108,11 @@ void BuildSaveProblemDialog(engine::GameObject& popups) {
 
 }  // namespace
 
-void BuildDialogs(engine::GameObject& popups, MainSceneManagers& managers) {
-  BuildMainDialog(popups, *managers.popup_ui_manager);
-  BuildReviewDialog(popups, *managers.popup_ui_manager);
-  BuildUpdateDialog(popups, *managers.update_reward);
-  BuildSaveProblemDialog(popups);
+void BuildDialogs(engine::GameObject& dialogs, MainSceneManagers& managers) {
+  BuildMainDialog(dialogs, *managers.popup_ui_manager);
+  BuildReviewDialog(dialogs, *managers.popup_ui_manager);
+  BuildUpdateDialog(dialogs, *managers.update_reward);
+  BuildSaveProblemDialog(dialogs);
 }
 
 }  // namespace dotori

@@ -15,47 +15,41 @@
 namespace dotori {
 namespace {
 
-constexpr float kMenuButtonSize = 104.0f;
-constexpr float kMenuButtonGap = 12.0f;
+constexpr engine::Vec2 kMenuButtonSize{140.0f, 76.0f};
+constexpr float kMenuButtonGap = 10.0f;
 constexpr float kScreenMargin = 20.0f;
-constexpr int kMenuCaptionFont = 24;
+constexpr int kMenuCaptionFont = 30;
 constexpr int kMapInfoFont = 32;
 
 struct MenuButton {
   const char* name;
-  const char* icon;
   const char* caption;
   void (PopupUiManager::*open)();
 };
 
 // Left to right along the top-right corner.
 constexpr std::array<MenuButton, 8> kMenuButtons{{
-    {paths::kStatusButton, ui_art::kStatusIcon, "능력치", &PopupUiManager::OpenStatus},
-    {paths::kInventoryButton, ui_art::kInventoryIcon, "인벤토리", &PopupUiManager::OpenInventory},
-    {paths::kSkillButton, ui_art::kSkillIcon, "스킬", &PopupUiManager::OpenSkill},
-    {paths::kShopButton, ui_art::kShopIcon, "상점", &PopupUiManager::OpenShop},
-    {paths::kBossButton, ui_art::kBossIcon, "보스", &PopupUiManager::OpenBoss},
-    {paths::kMapButton, ui_art::kMapIcon, "사냥터", &PopupUiManager::OpenMapChange},
-    {paths::kAdsButton, ui_art::kAdsIcon, "광고", &PopupUiManager::OpenAdsDialog},
-    {paths::kSettingButton, ui_art::kSettingIcon, "설정", &PopupUiManager::OpenSetting},
+    {paths::kStatusButton, "능력치", &PopupUiManager::OpenStatus},
+    {paths::kInventoryButton, "인벤토리", &PopupUiManager::OpenInventory},
+    {paths::kSkillButton, "스킬", &PopupUiManager::OpenSkill},
+    {paths::kShopButton, "상점", &PopupUiManager::OpenShop},
+    {paths::kBossButton, "보스", &PopupUiManager::OpenBoss},
+    {paths::kMapButton, "사냥터", &PopupUiManager::OpenMapChange},
+    {paths::kAdsButton, "광고", &PopupUiManager::OpenAdsDialog},
+    {paths::kSettingButton, "설정", &PopupUiManager::OpenSetting},
 }};
 
 void BuildMenuButtons(engine::GameObject& hud) {
   const float count = static_cast<float>(kMenuButtons.size());
-  const engine::Vec2 row_size{count * kMenuButtonSize + (count - 1.0f) * kMenuButtonGap, kMenuButtonSize};
+  const engine::Vec2 row_size{count * kMenuButtonSize.x + (count - 1.0f) * kMenuButtonGap, kMenuButtonSize.y};
   engine::GameObject& row = ui::Box(hud, paths::kMenuButtonsName, {1.0f, 0.0f}, {1.0f, 0.0f},
                                     {-kScreenMargin, kScreenMargin}, row_size);
   float x = 0.0f;
   for (const MenuButton& entry : kMenuButtons) {
     engine::GameObject& button =
-        ui::Box(row, entry.name, {0.0f, 0.0f}, {0.0f, 0.0f}, {x, 0.0f}, {kMenuButtonSize, kMenuButtonSize});
-    ui::AddButton(button, ui_art::kHudButton, "", 0, CallPopups(entry.open));
-    engine::GameObject& icon = ui::Box(button, "Icon", {0.5f, 0.0f}, {0.5f, 0.0f}, {0.0f, 8.0f}, {64.0f, 64.0f});
-    ui::AddImage(icon, entry.icon).raycast_target = false;
-    engine::GameObject& caption =
-        ui::Box(button, "Text", {0.5f, 1.0f}, {0.5f, 1.0f}, {0.0f, -4.0f}, {kMenuButtonSize, 30.0f});
-    ui::AddLabel(caption, entry.caption, kMenuCaptionFont);
-    x += kMenuButtonSize + kMenuButtonGap;
+        ui::Box(row, entry.name, {0.0f, 0.0f}, {0.0f, 0.0f}, {x, 0.0f}, kMenuButtonSize);
+    ui::AddButton(button, ui_art::kButton, entry.caption, kMenuCaptionFont, CallPopups(entry.open));
+    x += kMenuButtonSize.x + kMenuButtonGap;
   }
 }
 
@@ -68,7 +62,7 @@ void BuildHud(engine::GameObject& canvas, MainSceneManagers& managers) {
   // Below the menu row, right-aligned: which field or boss this run is.
   engine::GameObject& map_info =
       ui::Box(hud, paths::kMapInfoName, {1.0f, 0.0f}, {1.0f, 0.0f},
-              {-kScreenMargin, kScreenMargin + kMenuButtonSize + kMenuButtonGap}, {420.0f, 90.0f});
+              {-kScreenMargin, kScreenMargin + kMenuButtonSize.y + kMenuButtonGap}, {420.0f, 90.0f});
   engine::Label& map_info_text =
       ui::AddLabel(map_info, "", kMapInfoFont, engine::HorizontalAlign::Right, engine::VerticalAlign::Top);
   map_info_text.bold = true;

@@ -9,12 +9,14 @@ inline constexpr const char* kHud = "Canvas/Hud";
 inline constexpr const char* kMenuButtons = "Canvas/Hud/MenuButtons";
 inline constexpr const char* kMapInfo = "Canvas/Hud/MapInfo";
 inline constexpr const char* kPopups = "Canvas/Popups";
+inline constexpr const char* kDialogs = "Canvas/Dialogs";
 
 // Object names inside the canvas.
 inline constexpr const char* kHudName = "Hud";
 inline constexpr const char* kMenuButtonsName = "MenuButtons";
 inline constexpr const char* kMapInfoName = "MapInfo";
 inline constexpr const char* kPopupsName = "Popups";
+inline constexpr const char* kDialogsName = "Dialogs";
 
 // The HUD buttons that open the feature windows, under kMenuButtons.
 inline constexpr const char* kStatusButton = "StatusButton";
@@ -38,6 +40,7 @@ inline constexpr const char* kEnchantPopup = "EnchantPopup";
 inline constexpr const char* kSettingPopup = "SettingPopup";
 inline constexpr const char* kSkillPopup = "SkillPopup";
 inline constexpr const char* kDeathPopup = "DeathPopup";
+// The dialogs, under kDialogs, always over the windows.
 inline constexpr const char* kTutorialPopup = "TutorialPopup";
 inline constexpr const char* kGuidePopup = "GuidePopup";
 inline constexpr const char* kMainDialogPopup = "MainDialogPopup";

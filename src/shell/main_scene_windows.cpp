@@ -61,7 +61,8 @@ engine::GameObject& BuildSkillWindow(engine::GameObject& popups) {
 engine::GameObject& BuildAdsDialog(engine::GameObject& popups) {
   engine::GameObject& window = BuildWindowFrame(popups, paths::kAdsDialogPopup, "광고 보상", kSmallWindowSize,
                                                 CallPopups(&PopupUiManager::CloseAdsDialog));
-  ui::Text(WindowContent(window), paths::kMessage, "광고를 끝까지 보면\n드롭율 포션 또는 경험치 포션 3개를 드려요!", 36);
+  ui::Text(WindowContent(window), paths::kMessage, "광고를 끝까지 보면\n드롭율 포션 또는 경험치 포션 3개를 드려요!", 36)
+      .color = ui_art::kInk;
   return window;
 }
 
@@ -102,7 +103,7 @@ void BuildWindows(engine::GameObject& canvas, MainSceneManagers& managers) {
   popup.tutorial_popup = BuildTutorialWindow(popups).Ref();
   popup.guide_popup = BuildGuideWindow(popups).Ref();
   popup.death_popup = BuildDeathPanel(popups).Ref();
-  BuildDialogs(popups, managers);
+  BuildDialogs(*canvas.FindChild(paths::kDialogsName), managers);
 }
 
 }  // namespace dotori

@@ -29,9 +29,10 @@ engine::GameObject& BuildCanvas(engine::Scene& scene) {
   engine::GameObject& canvas = scene.CreateObject(paths::kCanvas);
   canvas.AddComponent<engine::Canvas>();
   canvas.AddComponent<engine::UiRect>();
-  // The HUD first, so every window is drawn over it.
+  // Later layers are drawn over earlier ones: the windows over the HUD, the dialogs over both.
   ui::Area(canvas, paths::kHudName);
   ui::Area(canvas, paths::kPopupsName);
+  ui::Area(canvas, paths::kDialogsName);
   return canvas;
 }
 

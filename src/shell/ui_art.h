@@ -1,24 +1,15 @@
 #pragma once
 
+#include "platform/core/math.h"
+
 namespace dotori::ui_art {
 
-// The generated UI pictures the shell's layout uses ("Images/UI/..."); a missing one shows the
-// engine's placeholder.
-inline constexpr const char* kWindowPanel = "Images/UI/window";
-inline constexpr const char* kDialogPanel = "Images/UI/dialog";
-inline constexpr const char* kTitleBar = "Images/UI/title_bar";
-inline constexpr const char* kCloseButton = "Images/UI/close_button";
+// The generated UI pictures the shell's layout uses; all stretch by their nine-slice borders.
+inline constexpr const char* kPanel = "Images/UI/panel";
 inline constexpr const char* kButton = "Images/UI/button";
-inline constexpr const char* kHudButton = "Images/UI/hud_button";
+inline constexpr const char* kSlot = "Images/UI/slot";
 
-// Icons of the HUD buttons that open the feature windows.
-inline constexpr const char* kStatusIcon = "Images/UI/Icon/status";
-inline constexpr const char* kBossIcon = "Images/UI/Icon/boss";
-inline constexpr const char* kMapIcon = "Images/UI/Icon/map";
-inline constexpr const char* kShopIcon = "Images/UI/Icon/shop";
-inline constexpr const char* kInventoryIcon = "Images/UI/Icon/inventory";
-inline constexpr const char* kSettingIcon = "Images/UI/Icon/setting";
-inline constexpr const char* kSkillIcon = "Images/UI/Icon/skill";
-inline constexpr const char* kAdsIcon = "Images/UI/Icon/ads";
+// Text drawn on the parchment of a panel.
+inline constexpr engine::Color kInk{74, 47, 27, 255};
 
 }  // namespace dotori::ui_art

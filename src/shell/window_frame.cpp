@@ -17,6 +17,7 @@ constexpr float kTitleHeight = 96.0f;
 constexpr float kCloseSize = 80.0f;
 constexpr float kMargin = 32.0f;
 constexpr int kTitleFont = 48;
+constexpr int kCloseFont = 40;
 
 }  // namespace
 
@@ -24,22 +25,20 @@ engine::GameObject& BuildWindowFrame(engine::GameObject& parent, std::string nam
                                      engine::Vec2 size, std::function<void()> on_close, engine::Vec2 offset) {
   engine::GameObject& window = ui::Box(parent, std::move(name), {0.5f, 0.5f}, {0.5f, 0.5f}, offset, size);
   // The panel catches taps, so nothing behind an open window hears them.
-  ui::AddImage(window, ui_art::kWindowPanel);
-
-  engine::GameObject& bar = ui::Box(window, "TitleBar", {0.5f, 0.0f}, {0.5f, 0.0f}, {0.0f, 8.0f},
-                                    {size.x - 16.0f, kTitleHeight - 16.0f});
-  ui::AddImage(bar, ui_art::kTitleBar).raycast_target = false;
+  ui::AddImage(window, ui_art::kPanel);
   engine::GameObject& title_object =
       ui::Box(window, paths::kTitle, {0.5f, 0.0f}, {0.5f, 0.0f}, {0.0f, 0.0f}, {size.x - 2.0f * kCloseSize, kTitleHeight});
-  ui::AddLabel(title_object, title, kTitleFont).bold = true;
+  engine::Label& title_text = ui::AddLabel(title_object, title, kTitleFont);
+  title_text.bold = true;
+  title_text.color = ui_art::kInk;
 
   if (on_close) {
-    engine::GameObject& close = ui::Box(window, paths::kCloseButton, {1.0f, 0.0f}, {1.0f, 0.0f}, {-8.0f, 8.0f},
+    engine::GameObject& close = ui::Box(window, paths::kCloseButton, {1.0f, 0.0f}, {1.0f, 0.0f}, {-16.0f, 16.0f},
                                         {kCloseSize, kCloseSize});
-    ui::AddButton(close, ui_art::kCloseButton, "", 0, std::move(on_close));
+    ui::AddButton(close, ui_art::kButton, "X", kCloseFont, std::move(on_close));
   }
 
-  ui::Area(window, paths::kContent, kMargin, kTitleHeight + 8.0f, kMargin, kMargin);
+  ui::Area(window, paths::kContent, kMargin, kTitleHeight + 16.0f, kMargin, kMargin);
   window.SetActive(false);
   return window;
 }

@@ -5,6 +5,7 @@
 
 #include "main_scene_fixture.h"
 #include "persistence/prefs_database.h"
+#include "platform/audio/audio_files.h"
 #include "shell/audio_clip_names.h"
 #include "shell/audio_manager.h"
 #include "shell/game_manager.h"
@@ -179,6 +180,25 @@ TEST_F(AudioManagerTest, PlayingAChannelAgainRestartsIt) {
   audio_manager().PlayClickSound();
   ASSERT_EQ(audio().plays().size(), 2u);
   EXPECT_EQ(audio().plays()[0].channel, audio().plays()[1].channel);
+}
+
+TEST_F(AudioManagerTest, EveryClipItUsesIsAmongTheGeneratedAssets) {
+  Load();
+  const AudioManager& a = audio_manager();
+  std::vector<engine::AudioClip> used{a.equip_on,     a.equip_off,  a.upgrade_success, a.upgrade_fail,
+                                      a.cube_upgrade, a.cube_rankup, a.pop_open,       a.pop_close,
+                                      a.boss_bgm};
+  used.insert(used.end(), a.bgm.begin(), a.bgm.end());
+  for (const AudioManager::Channel* channel :
+       {&a.weapon_audio_source, &a.jump_audio_source, &a.pick_audio_source, &a.click_audio_source,
+        &a.levelup_audio_source, &a.purchase_audio_source, &a.buff_audio_source, &a.hit_audio_source,
+        &a.revive_audio_source}) {
+    used.push_back((*channel)->clip());
+  }
+  for (const engine::AudioClip& clip : used) {
+    EXPECT_FALSE(clip.empty());
+    EXPECT_TRUE(engine::FindClipFile(DOTORI_ASSET_DIR, clip).has_value()) << clip.name;
+  }
 }
 
 TEST(AudioManagerRules, FieldTuneBands) {

@@ -40,6 +40,7 @@ class MainSceneScriptTest : public MainSceneTest {
 
   std::string Button(const char* name) { return std::string(paths::kMenuButtons) + "/" + name; }
   std::string Window(const char* name) { return std::string(paths::kPopups) + "/" + name; }
+  std::string Dialog(const char* name) { return std::string(paths::kDialogs) + "/" + name; }
 
   std::vector<std::string> errors_;
 };
@@ -99,8 +100,8 @@ TEST_F(MainSceneScriptTest, TheMessageDialogClosesWithItsOkButton) {
   PopupUiManager::instance->SetDialogMsg("확인 메시지");
   PopupUiManager::instance->OpenMainDialog();
   audio().ClearPlays();
-  EXPECT_EQ(Play("click " + Window(paths::kMainDialogPopup) + "/" + paths::kOkButton + "\nwait 0.1\n"), 0);
-  EXPECT_FALSE(Shown(Window(paths::kMainDialogPopup)));
+  EXPECT_EQ(Play("click " + Dialog(paths::kMainDialogPopup) + "/" + paths::kOkButton + "\nwait 0.1\n"), 0);
+  EXPECT_FALSE(Shown(Dialog(paths::kMainDialogPopup)));
   EXPECT_EQ(PlayCount(clips::kPopClose), 1);
 }
 
@@ -109,11 +110,24 @@ TEST_F(MainSceneScriptTest, TheReviewButtonOpensTheStorePageThroughTheLinkTable)
   Frames(2);
   PopupUiManager::instance->OpenReview();
   audio().ClearPlays();
-  EXPECT_EQ(Play("click " + Window(paths::kReviewPopup) + "/ReviewButton\nwait 0.1\n"), 0);
-  EXPECT_FALSE(Shown(Window(paths::kReviewPopup)));
+  EXPECT_EQ(Play("click " + Dialog(paths::kReviewPopup) + "/ReviewButton\nwait 0.1\n"), 0);
+  EXPECT_FALSE(Shown(Dialog(paths::kReviewPopup)));
   EXPECT_EQ(PlayCount(clips::kClick), 1);
   ASSERT_EQ(services().opened().size(), 1u);
   EXPECT_EQ(services().opened()[0], build_config::OutboundLinks().at(build_config::kStoreLinkKey));
+}
+
+TEST_F(MainSceneScriptTest, AFirstLaunchShowsTheUpdateGiftOverTheTutorial) {
+  Load();
+  RunFor(5.1f);
+  EXPECT_TRUE(Shown(Window(paths::kTutorialPopup)));
+  EXPECT_TRUE(Shown(Dialog(paths::kUpdateDialog)));
+  engine::GameObject& canvas = Object(paths::kCanvas);
+  EXPECT_GT(Object(paths::kDialogs).SiblingIndex(), Object(paths::kPopups).SiblingIndex());
+  EXPECT_GT(Object(paths::kPopups).SiblingIndex(), Object(paths::kHud).SiblingIndex());
+  EXPECT_EQ(canvas.ChildCount(), 3u);
+  EXPECT_EQ(Play("click " + Dialog(paths::kUpdateDialog) + "/" + paths::kOkButton + "\nwait 0.1\n"), 0);
+  EXPECT_FALSE(Shown(Dialog(paths::kUpdateDialog)));
 }
 
 TEST_F(MainSceneScriptTest, HudButtonsSitInsideTheCanvasWithoutOverlapping) {

@@ -68,6 +68,7 @@ class PopupTest : public MainSceneTest {
 
   PopupUiManager& popups() { return *PopupUiManager::instance; }
   std::string Path(const char* window) { return std::string(paths::kPopups) + "/" + window; }
+  std::string DialogPath(const char* dialog) { return std::string(paths::kDialogs) + "/" + dialog; }
 
   // Only the flags: the windows read them when asked to open.
   void Enter(RunKind run, bool alive) {
@@ -130,8 +131,8 @@ TEST_F(PopupTest, DeathClosesEveryFeatureWindowWithItsSoundAndLeavesTheDialogsAl
   popups().AllPopupDown();
 
   for (const WindowCase& w : Windows()) EXPECT_FALSE(Shown(Path(w.window))) << w.window;
-  EXPECT_TRUE(Shown(Path(paths::kMainDialogPopup)));
-  EXPECT_TRUE(Shown(Path(paths::kReviewPopup)));
+  EXPECT_TRUE(Shown(DialogPath(paths::kMainDialogPopup)));
+  EXPECT_TRUE(Shown(DialogPath(paths::kReviewPopup)));
   EXPECT_TRUE(Shown(Path(paths::kDeathPopup)));
   // Ten close operations have a sound; the advertisement offer's has none.
   EXPECT_EQ(PlayCount(clips::kPopClose), 10);
@@ -179,7 +180,7 @@ TEST_F(PopupTest, BossClearButtonShowsWithTheBuffSound) {
 }
 
 TEST_F(PopupTest, DialogMessageIsSetWithoutOpeningAndChangesAnOpenDialog) {
-  const std::string dialog = Path(paths::kMainDialogPopup);
+  const std::string dialog = DialogPath(paths::kMainDialogPopup);
   engine::Label* message = Object(dialog + "/" + paths::kMessage).GetComponent<engine::Label>();
   ASSERT_NE(message, nullptr);
 
@@ -201,7 +202,7 @@ TEST_F(PopupTest, DialogMessageIsSetWithoutOpeningAndChangesAnOpenDialog) {
 
 TEST_F(PopupTest, ReviewOpensWithTheOpenSound) {
   popups().OpenReview();
-  EXPECT_TRUE(Shown(Path(paths::kReviewPopup)));
+  EXPECT_TRUE(Shown(DialogPath(paths::kReviewPopup)));
   EXPECT_EQ(PlayCount(clips::kPopOpen), 1);
 }
 

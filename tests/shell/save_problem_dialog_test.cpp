@@ -13,7 +13,7 @@ namespace {
 
 class SaveProblemDialogTest : public MainSceneTest {
  protected:
-  std::string Dialog() { return std::string(paths::kPopups) + "/" + paths::kSaveProblemDialog; }
+  std::string Dialog() { return std::string(paths::kDialogs) + "/" + paths::kSaveProblemDialog; }
   std::string Message() {
     return Object(Dialog() + "/Panel/" + paths::kMessage).GetComponent<engine::Label>()->text();
   }
@@ -49,7 +49,7 @@ TEST_F(SaveProblemDialogTest, AProblemKnownBeforeTheSceneIsShownWhenItStarts) {
   Frame();
   EXPECT_TRUE(Shown(Dialog()));
   // Drawn over every other window.
-  engine::GameObject& layer = Object(paths::kPopups);
+  engine::GameObject& layer = Object(paths::kDialogs);
   EXPECT_EQ(layer.Child(layer.ChildCount() - 1).name(), paths::kSaveProblemDialog);
 }
 
@@ -69,7 +69,7 @@ TEST_F(SaveProblemDialogTest, QuitAsksTheDeviceToEnd) {
   SaveProblem::Report(Unreadable());
   Load();
   Frame();
-  auto* dialog = Object(paths::kPopups).GetComponent<SaveProblemDialog>();
+  auto* dialog = Object(paths::kDialogs).GetComponent<SaveProblemDialog>();
   ASSERT_NE(dialog, nullptr);
   dialog->QuitButton();
   EXPECT_TRUE(services().QuitRequested());
@@ -80,7 +80,7 @@ TEST_F(SaveProblemDialogTest, StartingOverReloadsTheSceneWithoutTheProblem) {
   Load();
   Frame();
   const int loads = scene().LoadCount();
-  Object(paths::kPopups).GetComponent<SaveProblemDialog>()->StartOverButton();
+  Object(paths::kDialogs).GetComponent<SaveProblemDialog>()->StartOverButton();
   Frame();
   EXPECT_EQ(scene().LoadCount(), loads + 1);
   EXPECT_FALSE(SaveProblem::Active());

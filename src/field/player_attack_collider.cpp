@@ -2,7 +2,6 @@
 
 #include "field/attack_damage.h"
 #include "field/field_names.h"
-#include "field/player_controller.h"
 #include "platform/core/game_object.h"
 #include "platform/core/time.h"
 #include "platform/physics/collider_2d.h"
@@ -31,7 +30,7 @@ void PlayerAttackCollider::OnEnable() {
 
 void PlayerAttackCollider::Update() {
   time += engine::Time::DeltaTime();
-  if (!IsArea()) HideAreasOutsideAttacks();
+  if (!IsArea() && !PlayerAlive()) HideAllAreas();
 }
 
 engine::ObjectRef PlayerAttackCollider::AreaOf(int type) const {
@@ -61,9 +60,7 @@ bool PlayerAttackCollider::IsArea() const {
   return false;
 }
 
-void PlayerAttackCollider::HideAreasOutsideAttacks() {
-  const PlayerController* controller = gameObject().GetComponent<PlayerController>();
-  if (controller == nullptr || controller->IsAttacking()) return;
+void PlayerAttackCollider::HideAllAreas() {
   for (int type = 0; type <= static_cast<int>(kSkillAreaCount); ++type) {
     engine::GameObject* area = AreaOf(type).Get();
     if (area != nullptr && area->activeSelf()) area->SetActive(false);

@@ -42,8 +42,8 @@ class PlayerAttackCollider : public engine::Component {
   engine::ObjectRef AreaOf(int type) const;
   // True on an area (an object with its own trigger zone), false on the switch.
   bool IsArea() const;
-  // The switch hides every area once no attack plays (an attack cut short by death).
-  void HideAreasOutsideAttacks();
+  // Death cuts an attack short before its hide point: the switch then hides every area.
+  void HideAllAreas();
 };
 
 }  // namespace dotori

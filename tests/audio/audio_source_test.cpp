@@ -1,3 +1,4 @@
+#include <unistd.h>
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -155,7 +156,7 @@ TEST_F(AudioSourceTest, AnEmptyClipPlaysNothing) {
 
 // A device that checks the asset folder names a missing clip once, however often it is played.
 TEST(NullAudioDeviceFiles, AMissingClipIsLoggedOnceAndPlaysNothing) {
-  const std::filesystem::path dir = std::filesystem::path(DOTORI_BINARY_DIR) / "audio-null-assets";
+  const std::filesystem::path dir = std::filesystem::path(DOTORI_BINARY_DIR) / ("audio-null-assets-" + std::to_string(::getpid()));
   std::filesystem::remove_all(dir);
   std::filesystem::create_directories(dir / "Sound");
   std::filesystem::create_directories(dir / "Music");

@@ -1,3 +1,4 @@
+#include <unistd.h>
 #include <SDL.h>
 #include <SDL_mixer.h>
 #include <gtest/gtest.h>
@@ -22,7 +23,7 @@ class SdlAudioDeviceTest : public ::testing::Test {
   void SetUp() override {
     // The dummy driver mixes in real time without a sound card.
     setenv("SDL_AUDIODRIVER", "dummy", 1);
-    dir_ = std::filesystem::path(DOTORI_BINARY_DIR) / "audio-sdl-assets";
+    dir_ = std::filesystem::path(DOTORI_BINARY_DIR) / ("audio-sdl-assets-" + std::to_string(::getpid()));
     std::filesystem::remove_all(dir_);
     testing_audio::WriteTone(dir_ / "Sound" / "click.wav", 2.0f, 440.0f);
     testing_audio::WriteTone(dir_ / "Sound" / "jump.wav", 2.0f, 660.0f);

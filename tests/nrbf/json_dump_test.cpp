@@ -1,3 +1,4 @@
+#include <unistd.h>
 #include <gtest/gtest.h>
 
 #include <cstdio>
@@ -99,7 +100,7 @@ class NrbfCommandTest : public ::testing::Test {
     return RunNrbfCommand(args, out_, err_);
   }
 
-  std::filesystem::path dir_ = std::filesystem::path(DOTORI_BINARY_DIR) / "nrbf_command_test";
+  std::filesystem::path dir_ = std::filesystem::path(DOTORI_BINARY_DIR) / ("nrbf_command_test-" + std::to_string(::getpid()));
   std::ostringstream out_;
   std::ostringstream err_;
 };

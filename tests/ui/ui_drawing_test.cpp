@@ -1,3 +1,4 @@
+#include <unistd.h>
 #include <filesystem>
 #include <fstream>
 #include <memory>
@@ -58,7 +59,7 @@ using Kind = NullRenderDevice::DrawCall::Kind;
 class UiDrawingTest : public UiSceneTest {
  protected:
   UiDrawingTest() {
-    assets_ = std::filesystem::path(DOTORI_BINARY_DIR) / "ui_drawing_assets";
+    assets_ = std::filesystem::path(DOTORI_BINARY_DIR) / ("ui_drawing_assets-" + std::to_string(::getpid()));
     WritePngHeader(assets_ / "Images/Item/0004.png", 64, 32);
     Resize(1920, 1080);
   }

@@ -2,6 +2,7 @@
 // picture (or sound) with content, and every animation table names pictures that exist.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <filesystem>
 #include <fstream>
@@ -52,6 +53,99 @@ void ExpectAnimation(const std::string& resource, const std::vector<std::string>
   }
   for (const std::string& state : states) {
     EXPECT_NE(std::find(names.begin(), names.end(), state), names.end()) << resource << " lacks " << state;
+  }
+}
+
+std::string Code4(int code) {
+  std::string text = std::to_string(code);
+  return std::string(4 - std::min<std::size_t>(4, text.size()), '0') + text;
+}
+
+// The item catalog's codes, and the equipment catalog's codes by type name.
+const std::vector<int> kItemCodes = {1,    2,    3,    4,    5,    1001, 1002, 1003, 1004, 1005, 1006,
+                                     1007, 1008, 1009, 1010, 1011, 1012, 1013, 1014, 1015, 1016, 1017,
+                                     2001, 2002, 2003, 2004, 2005, 3001, 3002, 3003, 3004};
+const std::vector<std::pair<std::string, std::vector<int>>> kEquipCodes = {
+    {"Weapon", {5001, 5004, 5005, 5006, 5007, 5008, 5033, 5034, 5035, 5036, 5037, 5038, 5039, 5040, 5041,
+                5042, 5043, 5044, 5045, 5046, 5047, 5048, 5049, 5050, 5051, 5061, 5062, 5063, 5064}},
+    {"Shield", {5003, 5052, 5058, 5059, 5060}},
+    {"Ring", {5009, 5010, 5011, 5012, 5013, 5014, 5015, 5016, 5017, 5018}},
+    {"Head", {5002, 5019, 5020, 5021, 5022, 5023, 5024, 5025, 5026, 5027, 5028, 5029, 5030, 5031, 5032,
+              5053, 5054, 5055, 5056, 5057}},
+};
+
+TEST(GeneratedAssets, EveryItemHasItsPictureAndTheEmptyPotionSlotToo) {
+  std::vector<std::string> resources{"Images/Item/0000"};
+  for (const int code : kItemCodes) resources.push_back("Images/Item/" + Code4(code));
+  EXPECT_EQ(resources.size(), 32u);
+  ExpectPictures(resources);
+}
+
+TEST(GeneratedAssets, EveryPieceOfEquipmentHasAnIconAndWornPiecesAPictureOnTheCharacter) {
+  std::size_t count = 0;
+  for (const auto& [type, codes] : kEquipCodes) {
+    for (const int code : codes) {
+      ExpectPictures({"Images/Equip/" + type + "/" + Code4(code)});
+      if (type != "Ring") ExpectPictures({"Items/Equip/" + type + "/" + Code4(code)});
+      ++count;
+    }
+  }
+  EXPECT_EQ(count, 64u);
+}
+
+TEST(GeneratedAssets, IconsOfDifferentThingsDiffer) {
+  // Shared drawings with different colours or marks must still give each piece its own picture.
+  std::vector<std::vector<Rgba>> seen;
+  const auto check = [&seen](const std::string& resource) {
+    const Image image = LoadPng(kAssets / (resource + ".png"));
+    for (const auto& other : seen) EXPECT_NE(image.Pixels(), other) << resource << " repeats a picture";
+    seen.push_back(image.Pixels());
+  };
+  for (const int code : kItemCodes) check("Images/Item/" + Code4(code));
+  for (const auto& [type, codes] : kEquipCodes) {
+    for (const int code : codes) check("Images/Equip/" + type + "/" + Code4(code));
+  }
+}
+
+TEST(GeneratedAssets, CoinsMobsAndEffects) {
+  ExpectPictures({"Images/Money/money1", "Images/Money/money2", "Images/Money/money3", "Images/Money/money4",
+                  "Images/Money/money5"});
+  for (int kind = 1; kind <= 15; ++kind) {
+    const std::string path = std::string("Mob/mob") + (kind < 10 ? "0" : "") + std::to_string(kind);
+    ExpectAnimation(path, {"Idle", "Run", "Hit", "Die"});
+    const nlohmann::json table = ReadJson(kAssets / (path + ".anim.json"));
+    EXPECT_TRUE(table["parameters"].contains("is_run")) << path;
+  }
+  for (int type = 0; type <= 10; ++type) {
+    ExpectAnimation(std::string("Effect/skill_effect") + (type < 10 ? "0" : "") + std::to_string(type), {"Play"});
+  }
+  for (int n = 1; n <= 4; ++n) ExpectAnimation("Effect/effect0" + std::to_string(n), {"Play"});
+}
+
+TEST(GeneratedAssets, PlayerHasEveryStateWithItsAttackAreasAndAnchors) {
+  ExpectAnimation("Player/player", {"Idle", "Run", "Jump", "Sit", "Attack", "Skill01", "Skill02", "Skill03", "Skill04",
+                                    "Skill05", "Skill06", "Skill07", "Die"});
+  const nlohmann::json table = ReadJson(kAssets / "Player/player.anim.json");
+  for (const char* parameter : {"is_run", "is_sit", "is_ground"}) {
+    EXPECT_TRUE(table["parameters"].contains(parameter)) << parameter;
+  }
+  for (const auto& state : table["states"]) {
+    const std::string name = state["name"];
+    for (const auto& frame : state["frames"]) {
+      for (const char* anchor : {"hand", "head", "shield"}) {
+        EXPECT_TRUE(frame["anchors"].contains(anchor)) << name << " lacks " << anchor;
+      }
+    }
+    if (name != "Attack" && name.rfind("Skill", 0) != 0) continue;
+    // Each attack shows and hides its own area and swings with the weapon sound.
+    const int type = name == "Attack" ? 0 : std::stoi(name.substr(5));
+    bool enable = false, disable = false, sound = false;
+    for (const auto& event : state["events"]) {
+      if (event["function"] == "AttackAreaEnable" && event["argument"] == type) enable = true;
+      if (event["function"] == "AttackAreaDisable" && event["argument"] == type) disable = true;
+      if (event["function"] == "WeaponSound") sound = true;
+    }
+    EXPECT_TRUE(enable && disable && sound) << name;
   }
 }
 

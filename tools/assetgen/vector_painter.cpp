@@ -48,7 +48,7 @@ bool Shown(Attributes& attributes, FrameIndex frame) {
 Affine Placement(Attributes& attributes, FrameIndex frame) {
   const SourceLine& line = attributes.Line();
   Affine local;
-  const std::string flip = attributes.TakeOr("flip", "none");
+  const std::string flip = PickFrameWord(line, attributes.TakeOr("flip", "none"), frame);
   if (flip == "x") {
     local = Affine::FlipX();
   } else if (flip != "none") {

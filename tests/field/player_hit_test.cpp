@@ -270,11 +270,11 @@ TEST_P(KnockbackObstacleTest, DealsItsModeDamageAndKnocksBackWithPowerSeven) {
   Player().current_hp = 100000;
   Player().defense_power = GetParam().defense;
   engine::Random::SetOverride({[](int a, int) { return a == 100 ? GetParam().roll : 99; }, nullptr});
-  GameObject& o = Obstacle("obstacle03", player->position());
+  const engine::ObjectRef o = Obstacle("obstacle03", player->position()).Ref();
   Frames(1);
   EXPECT_EQ(Player().current_hp, 100000 - GetParam().damage);
   EXPECT_GT(Body().velocity().x, 6.5f);
-  EXPECT_TRUE(o.IsRemoved() || scene.Find("obstacle03") == nullptr);
+  EXPECT_FALSE(o.Alive());
 }
 
 INSTANTIATE_TEST_SUITE_P(Modes, KnockbackObstacleTest,

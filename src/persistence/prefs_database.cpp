@@ -198,20 +198,20 @@ void PrefsDatabase::SaveSerialData() {
   }
   s.BeginBatch();
   bool written = true;
-  auto write = [&](std::string_view key, const auto& record) {
+  auto write = [&](std::string_view key, auto& cache, const auto& record) {
     if (!written) return;
-    auto text = Serialization::ToString(record);
-    if (!text) {
-      engine::Log("save: record \"" + std::string(key) + "\" could not be serialized: " + text.error().reason);
+    const engine::nrbf::Status made = cache.Refresh(record);
+    if (!made) {
+      engine::Log("save: record \"" + std::string(key) + "\" could not be serialized: " + made.error().reason);
       written = false;
       return;
     }
-    s.SetString(key, *text);
+    s.SetString(key, cache.text());
   };
-  write(kPlayerDataKey, data->player_data);
-  write(kInventoryDataKey, data->inventory_data);
-  write(kRecordDataKey, data->record_data);
-  write(kSkillDataKey, data->skill_data);
+  write(kPlayerDataKey, player_text_, data->player_data);
+  write(kInventoryDataKey, inventory_text_, data->inventory_data);
+  write(kRecordDataKey, record_text_, data->record_data);
+  write(kSkillDataKey, skill_text_, data->skill_data);
   EndBatch(s, written);
 }
 

@@ -5,8 +5,12 @@
 #include <string>
 #include <string_view>
 
+#include "data/inventory_data.h"
+#include "data/player_data.h"
+#include "data/record_data.h"
 #include "data/single_instance.h"
 #include "data/skill_data.h"
+#include "persistence/record_text_cache.h"
 #include "persistence/setting_keys.h"
 #include "platform/core/component.h"
 
@@ -88,6 +92,10 @@ class PrefsDatabase : public engine::Component {
   bool returning_player_ = false;
   bool records_loaded_ = false;
   bool save_failed_ = false;
+  RecordTextCache<PlayerData> player_text_;
+  RecordTextCache<InventoryData> inventory_text_;
+  RecordTextCache<RecordData> record_text_;
+  RecordTextCache<SkillMap> skill_text_;
 };
 
 }  // namespace dotori

@@ -156,88 +156,124 @@ std::string_view SimpleName(std::string_view name) {
 
 bool StartsWith(std::string_view text, std::string_view prefix) { return text.substr(0, prefix.size()) == prefix; }
 
+// One member being read: where it is, for the value's checks and the messages.
+struct Member {
+  const ClassView& view;
+  std::string_view name;
+
+  const Graph& graph() const { return view.graph(); }
+  std::string Where() const { return view.Where(name); }
+  engine::nrbf::Error WrongType(const Value& v, std::string_view expected) const {
+    return Fail(Where() + " is " + engine::nrbf::DescribeValue(graph(), v) + ", not " + std::string(expected));
+  }
+};
+
+// The member's value: at its declared position when the stream keeps the declared order (every
+// stream the game writes does), else found by name.
+SaveResult<Value> MemberValue(const ClassView& view, std::size_t position, std::string_view name) {
+  const engine::nrbf::ClassLayout& layout = view.layout();
+  if (position < layout.members.size() && layout.members[position].name == name) {
+    return view.graph().AsClass(view.node())->values[position];
+  }
+  return view.Get(name);
+}
+
 template <SavedRecord R>
 SaveResult<R> ReadObject(const Graph& graph, NodeRef node);
 
-Status ReadMember(const ClassView& view, std::string_view name, std::int32_t& out) {
-  NRBF_ASSIGN(out, view.GetInt32(name));
-  return {};
+template <class T>
+Status ReadPrimitive(const Member& m, const Value& v, T& out, std::string_view type) {
+  if (const T* p = std::get_if<T>(&v)) {
+    out = *p;
+    return {};
+  }
+  return m.WrongType(v, type);
 }
 
-Status ReadMember(const ClassView& view, std::string_view name, std::int64_t& out) {
-  NRBF_ASSIGN(out, view.GetInt64(name));
-  return {};
-}
-
-Status ReadMember(const ClassView& view, std::string_view name, bool& out) {
-  NRBF_ASSIGN(out, view.GetBool(name));
-  return {};
-}
+Status ReadValue(const Member& m, const Value& v, std::int32_t& out) { return ReadPrimitive(m, v, out, "Int32"); }
+Status ReadValue(const Member& m, const Value& v, std::int64_t& out) { return ReadPrimitive(m, v, out, "Int64"); }
+Status ReadValue(const Member& m, const Value& v, bool& out) { return ReadPrimitive(m, v, out, "Boolean"); }
 
 // A null text reads as empty: the records never tell the two apart.
-Status ReadMember(const ClassView& view, std::string_view name, std::string& out) {
-  NRBF_ASSIGN(std::optional<std::string> text, view.GetOptionalString(name));
-  out = text ? std::move(*text) : std::string();
-  return {};
+Status ReadValue(const Member& m, const Value& v, std::string& out) {
+  if (engine::nrbf::IsNull(v)) {
+    out.clear();
+    return {};
+  }
+  if (const NodeRef* n = engine::nrbf::AsNode(v)) {
+    if (const auto* text = m.graph().AsString(*n)) {
+      out = text->text;
+      return {};
+    }
+  }
+  return m.WrongType(v, "a string");
 }
 
 using ThreeInts = std::array<std::int32_t, 3>;
 
-SaveResult<ThreeInts> ReadThreeInts(const ClassView& view, std::string_view name) {
-  NRBF_ASSIGN(std::vector<std::int32_t> values, view.GetInt32Array(name));
-  if (values.size() != 3) return Fail(view.Where(name) + " holds " + std::to_string(values.size()) + " values, not 3");
-  return ThreeInts{values[0], values[1], values[2]};
-}
-
-Status ReadMember(const ClassView& view, std::string_view name, std::array<std::int32_t, 3>& out) {
-  NRBF_ASSIGN(out, ReadThreeInts(view, name));
+Status ReadValue(const Member& m, const Value& v, ThreeInts& out) {
+  const NodeRef* n = engine::nrbf::AsNode(v);
+  if (n == nullptr || m.graph().AsArray(*n) == nullptr) return m.WrongType(v, "an int[]");
+  NRBF_ASSIGN(engine::nrbf::ArrayView array, engine::nrbf::ArrayView::Of(m.graph(), *n));
+  if (array.Length() != 3) return Fail(m.Where() + " holds " + std::to_string(array.Length()) + " values, not 3");
+  auto values = array.Int32Elements();
+  if (!values) return Fail(m.Where() + ": " + values.error().reason);
+  out = ThreeInts{(*values)[0], (*values)[1], (*values)[2]};
   return {};
 }
 
-Status ReadMember(const ClassView& view, std::string_view name, SharedIntArray3& out) {
-  NRBF_ASSIGN(ThreeInts values, ReadThreeInts(view, name));
+Status ReadValue(const Member& m, const Value& v, SharedIntArray3& out) {
+  ThreeInts values{};
+  NRBF_CHECK(ReadValue(m, v, values));
   out = values;
   return {};
 }
 
 template <class R>
-Status ReadMember(const ClassView& view, std::string_view name, std::optional<R>& out) {
-  NRBF_ASSIGN(std::optional<ClassView> object, view.GetObject(name));
-  if (!object) {
+Status ReadValue(const Member& m, const Value& v, std::optional<R>& out) {
+  if (engine::nrbf::IsNull(v)) {
     out.reset();
     return {};
   }
-  auto record = ReadObject<R>(view.graph(), object->node());
-  if (!record) return Fail(view.Where(name) + ": " + record.error().reason);
+  const NodeRef* n = engine::nrbf::AsNode(v);
+  if (n == nullptr || m.graph().AsClass(*n) == nullptr) return m.WrongType(v, "a class object");
+  auto record = ReadObject<R>(m.graph(), *n);
+  if (!record) return Fail(m.Where() + ": " + record.error().reason);
   out = std::move(record).value();
   return {};
 }
 
 // The container object a member refers to; null is refused, since the game always has one.
-SaveResult<ClassView> Container(const ClassView& view, std::string_view name, std::string_view prefix) {
-  NRBF_ASSIGN(std::optional<ClassView> object, view.GetObject(name));
-  if (!object) return Fail(view.Where(name) + " is null");
-  if (!StartsWith(object->type_name(), prefix)) {
-    return Fail(view.Where(name) + " is class " + object->type_name() + ", not " +
-                std::string(prefix.substr(0, prefix.size() - 2)));
+SaveResult<NodeRef> Container(const Member& m, const Value& v, std::string_view prefix) {
+  if (engine::nrbf::IsNull(v)) return Fail(m.Where() + " is null");
+  const NodeRef* n = engine::nrbf::AsNode(v);
+  const engine::nrbf::ClassNode* object = n == nullptr ? nullptr : m.graph().AsClass(*n);
+  if (object == nullptr) return m.WrongType(v, "a class object");
+  const std::string& type = m.graph().LayoutOf(*object).name;
+  if (!StartsWith(type, prefix)) {
+    return Fail(m.Where() + " is class " + type + ", not " + std::string(prefix.substr(0, prefix.size() - 2)));
   }
-  return std::move(*object);
+  return *n;
 }
 
 template <class R>
-Status ReadMember(const ClassView& view, std::string_view name, std::vector<R>& out) {
-  NRBF_ASSIGN(ClassView list, Container(view, name, kListPrefix));
-  NRBF_ASSIGN(engine::nrbf::ListContents contents, engine::nrbf::ReadList(view.graph(), list.node()));
-  if (contents.items.size() > kMaxContainerEntries) {
-    return Fail(view.Where(name) + " holds " + std::to_string(contents.items.size()) + " entries, more than a save can");
+Status ReadValue(const Member& m, const Value& v, std::vector<R>& out) {
+  NRBF_ASSIGN(NodeRef list, Container(m, v, kListPrefix));
+  auto read = engine::nrbf::ReadList(m.graph(), list);
+  if (!read) return Fail(m.Where() + ": " + read.error().reason);
+  const std::vector<Value>& items = read->items;
+  if (items.size() > kMaxContainerEntries) {
+    return Fail(m.Where() + " holds " + std::to_string(items.size()) + " entries, more than a save can");
   }
   out.clear();
-  out.reserve(contents.items.size());
-  for (std::size_t i = 0; i < contents.items.size(); ++i) {
-    const std::string where = view.Where(name) + "[" + std::to_string(i) + "]";
-    const NodeRef* node = engine::nrbf::AsNode(contents.items[i]);
-    if (!node) return Fail(where + " is " + engine::nrbf::DescribeValue(view.graph(), contents.items[i]) + ", not a " + std::string(R::kRecordName));
-    auto record = ReadObject<R>(view.graph(), *node);
+  out.reserve(items.size());
+  for (std::size_t i = 0; i < items.size(); ++i) {
+    const std::string where = m.Where() + "[" + std::to_string(i) + "]";
+    const NodeRef* node = engine::nrbf::AsNode(items[i]);
+    if (!node) {
+      return Fail(where + " is " + engine::nrbf::DescribeValue(m.graph(), items[i]) + ", not a " + std::string(R::kRecordName));
+    }
+    auto record = ReadObject<R>(m.graph(), *node);
     if (!record) return Fail(where + ": " + record.error().reason);
     out.push_back(std::move(record).value());
   }
@@ -250,12 +286,14 @@ SaveResult<OrderedMap<std::int32_t, R>> ReadMap(const Graph& graph, NodeRef node
   if (!StartsWith(dictionary.type_name(), kDictionaryPrefix)) {
     return Fail(where + " is class " + dictionary.type_name() + ", not a Dictionary");
   }
-  NRBF_ASSIGN(engine::nrbf::DictionaryContents contents, engine::nrbf::ReadDictionary(graph, node));
-  if (contents.entries.size() > kMaxContainerEntries) {
-    return Fail(where + " holds " + std::to_string(contents.entries.size()) + " entries, more than a save can");
+  auto read = engine::nrbf::ReadDictionary(graph, node);
+  if (!read) return Fail(where + ": " + read.error().reason);
+  const auto& entries = read->entries;
+  if (entries.size() > kMaxContainerEntries) {
+    return Fail(where + " holds " + std::to_string(entries.size()) + " entries, more than a save can");
   }
   OrderedMap<std::int32_t, R> map;
-  for (const auto& [key, value] : contents.entries) {
+  for (const auto& [key, value] : entries) {
     const auto* code = std::get_if<std::int32_t>(&key);
     if (!code) return Fail(where + ": a key is " + engine::nrbf::DescribeValue(graph, key) + ", not Int32");
     const std::string entry = where + "[" + std::to_string(*code) + "]";
@@ -270,16 +308,19 @@ SaveResult<OrderedMap<std::int32_t, R>> ReadMap(const Graph& graph, NodeRef node
 }
 
 template <class R>
-Status ReadMember(const ClassView& view, std::string_view name, OrderedMap<std::int32_t, R>& out) {
-  NRBF_ASSIGN(ClassView dictionary, Container(view, name, kDictionaryPrefix));
-  NRBF_ASSIGN(out, ReadMap<R>(view.graph(), dictionary.node(), view.Where(name)));
+Status ReadValue(const Member& m, const Value& v, OrderedMap<std::int32_t, R>& out) {
+  NRBF_ASSIGN(NodeRef dictionary, Container(m, v, kDictionaryPrefix));
+  NRBF_ASSIGN(out, ReadMap<R>(m.graph(), dictionary, m.Where()));
   return {};
 }
 
 template <SavedRecord R>
 SaveResult<R> ReadObject(const Graph& graph, NodeRef node) {
   auto view = ClassView::Of(graph, node);
-  if (!view) return Fail("expected a " + std::string(R::kRecordName) + " object, found " + std::string(graph.Contains(node) ? engine::nrbf::KindName(graph.nodes[node.index]) : "nothing"));
+  if (!view) {
+    return Fail("expected a " + std::string(R::kRecordName) + " object, found a " +
+                std::string(graph.Contains(node) ? engine::nrbf::KindName(graph.nodes[node.index]) : "missing object"));
+  }
   if (SimpleName(view->type_name()) != R::kRecordName) {
     return Fail("expected a " + std::string(R::kRecordName) + " object, found class " + view->type_name());
   }
@@ -289,8 +330,12 @@ SaveResult<R> ReadObject(const Graph& graph, NodeRef node) {
   }
   R record;
   Status status;
-  ForEachField(record, [&](const auto& field, auto& value) {
-    if (status) status = ReadMember(*view, field.name, value);
+  std::size_t position = 0;
+  ForEachField(record, [&](const auto& field, auto& out) {
+    if (!status) return;
+    const Member member{*view, field.name};
+    auto value = MemberValue(*view, position++, field.name);
+    status = value ? ReadValue(member, *value, out) : Status(value.error());
   });
   if (!status) return status.error();
   return record;

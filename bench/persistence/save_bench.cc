@@ -1,0 +1,164 @@
+// Saving and loading the largest save the game makes: 132 pieces of equipment, each with three
+// potential lines, three additional lines and an enchant record; 132 item kinds; the 15 skills.
+// Each repetition times one save or one load, so the statistics are per operation.
+#include <benchmark/benchmark.h>
+#include <stdlib.h>
+
+#include <algorithm>
+#include <cmath>
+#include <filesystem>
+#include <memory>
+#include <stdexcept>
+#include <string>
+#include <vector>
+
+#include "data/data_manager.h"
+#include "persistence/prefs_database.h"
+#include "persistence/save_storage.h"
+#include "persistence/serialization.h"
+#include "platform/core/scene.h"
+#include "sample_saves.h"
+
+namespace {
+
+using dotori::testing::SaveRecords;
+
+double Percentile99(const std::vector<double>& samples) {
+  if (samples.empty()) return 0.0;
+  std::vector<double> sorted = samples;
+  std::sort(sorted.begin(), sorted.end());
+  const auto rank = static_cast<std::size_t>(std::ceil(0.99 * static_cast<double>(sorted.size())));
+  return sorted[std::max<std::size_t>(rank, 1) - 1];
+}
+
+// The settings database in a fresh folder, and a scene with the settings holder and the
+// registry holding the largest save, kept for the whole run like the game keeps them.
+class BenchGame {
+ public:
+  BenchGame() {
+    std::string pattern = (std::filesystem::temp_directory_path() / "dotori-bench-save-XXXXXX").string();
+    if (mkdtemp(pattern.data()) == nullptr) throw std::runtime_error("mkdtemp failed");
+    folder_ = pattern;
+    if (!dotori::SaveStorage::OpenDatabase(folder_)) throw std::runtime_error("the settings database did not open");
+    benchmark::AddCustomContext("save folder", folder_.string());
+
+    scene_.BeginBuild();
+    prefs_ = &scene_.CreateObject("PrefsDatabase").AddComponent<dotori::PrefsDatabase>();
+    registry_ = &scene_.CreateObject("DataManager").AddComponent<dotori::DataManager>();
+    scene_.EndBuild();
+    scene_.Tick(1.0f / 60);
+    SaveRecords save = dotori::testing::LargeSave();
+    registry_->player_data = save.player;
+    registry_->inventory_data = save.inventory;
+    registry_->record_data = save.record;
+    registry_->skill_data = save.skills;
+    prefs_->first_login = 1;
+    prefs_->SaveAllData();
+  }
+  BenchGame(const BenchGame&) = delete;
+  BenchGame& operator=(const BenchGame&) = delete;
+  ~BenchGame() {
+    dotori::SaveStorage::Close();
+    std::error_code ignored;
+    std::filesystem::remove_all(folder_, ignored);
+  }
+
+  dotori::PrefsDatabase& prefs() { return *prefs_; }
+  dotori::DataManager& registry() { return *registry_; }
+
+ private:
+  std::filesystem::path folder_;
+  engine::Scene scene_;
+  dotori::PrefsDatabase* prefs_ = nullptr;
+  dotori::DataManager* registry_ = nullptr;
+};
+
+BenchGame& Game() {
+  static BenchGame game;
+  return game;
+}
+
+void BM_SaveAllData(benchmark::State& state) {
+  BenchGame& game = Game();
+  for (auto _ : state) {
+    // Every save really changes a record and a setting.
+    game.registry().player_data.gold -= 1;
+    game.prefs().marget_time += 0.02f;
+    game.prefs().SaveAllData();
+  }
+}
+
+// The same with a piece of equipment changed before every save, so the inventory is written anew.
+void BM_SaveAllDataInventoryChanged(benchmark::State& state) {
+  BenchGame& game = Game();
+  for (auto _ : state) {
+    dotori::EquipData& piece = game.registry().inventory_data.equip_list[7];
+    piece.upgrade_option_data->hp += 1;
+    piece.hp += 1;
+    game.registry().player_data.gold -= 1;
+    game.prefs().SaveAllData();
+  }
+}
+
+void BM_LoadPlayerData(benchmark::State& state) {
+  BenchGame& game = Game();
+  for (auto _ : state) {
+    game.prefs().LoadPlayerData();
+    if (!game.prefs().records_loaded()) state.SkipWithError("the save did not load");
+  }
+  if (game.registry().inventory_data.equip_list.size() != 132) state.SkipWithError("the inventory did not come back");
+}
+
+// The parts without the disk: the four records to text and back.
+void BM_RecordsToText(benchmark::State& state) {
+  const SaveRecords save = dotori::testing::LargeSave();
+  std::size_t bytes = 0;
+  for (auto _ : state) {
+    auto player = dotori::Serialization::ToString(save.player);
+    auto inventory = dotori::Serialization::ToString(save.inventory);
+    auto record = dotori::Serialization::ToString(save.record);
+    auto skills = dotori::Serialization::ToString(save.skills);
+    bytes = player->size() + inventory->size() + record->size() + skills->size();
+    benchmark::DoNotOptimize(bytes);
+  }
+  state.counters["text_bytes"] = static_cast<double>(bytes);
+}
+
+void BM_TextToRecords(benchmark::State& state) {
+  const SaveRecords save = dotori::testing::LargeSave();
+  const std::string inventory = *dotori::Serialization::ToString(save.inventory);
+  const std::string skills = *dotori::Serialization::ToString(save.skills);
+  const std::string player = *dotori::Serialization::ToString(save.player);
+  for (auto _ : state) {
+    auto a = dotori::Serialization::FromString<dotori::InventoryData>(inventory);
+    auto b = dotori::Serialization::FromString<dotori::SkillMap>(skills);
+    auto c = dotori::Serialization::FromString<dotori::PlayerData>(player);
+    if (!a || !b || !c) state.SkipWithError("a record did not read back");
+    benchmark::DoNotOptimize(a);
+  }
+}
+
+BENCHMARK(BM_SaveAllData)
+    ->Iterations(1)
+    ->Repetitions(300)
+    ->ComputeStatistics("p99", Percentile99)
+    ->ReportAggregatesOnly(true)
+    ->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_SaveAllDataInventoryChanged)
+    ->Iterations(1)
+    ->Repetitions(300)
+    ->ComputeStatistics("p99", Percentile99)
+    ->ReportAggregatesOnly(true)
+    ->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_LoadPlayerData)
+    ->Iterations(1)
+    ->Repetitions(300)
+    ->ComputeStatistics("p99", Percentile99)
+    ->ReportAggregatesOnly(true)
+    ->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_RecordsToText)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_TextToRecords)->Unit(benchmark::kMicrosecond);
+
+}  // namespace
+
+BENCHMARK_MAIN();

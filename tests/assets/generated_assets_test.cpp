@@ -149,6 +149,20 @@ TEST(GeneratedAssets, PlayerHasEveryStateWithItsAttackAreasAndAnchors) {
   }
 }
 
+TEST(GeneratedAssets, DamageDigitsSkillPicturesRebirthBadgesAndTheMonsterHpBar) {
+  std::vector<std::string> resources{"Damage Skin/02/damage_miss", "Images/skill_slot_bg", "Images/UI/mob_hp_bg",
+                                     "Images/UI/mob_hp_fill"};
+  for (int digit = 0; digit <= 9; ++digit) {
+    resources.push_back("Damage Skin/01/damage_" + std::to_string(digit));
+    resources.push_back("Damage Skin/02/damage_" + std::to_string(digit));
+  }
+  for (int code = 1; code <= 15; ++code) {
+    resources.push_back(std::string("Images/Skill/skill") + (code < 10 ? "0" : "") + std::to_string(code));
+  }
+  for (int count = 0; count <= 8; ++count) resources.push_back("Rebirth Icon/rebirth0" + std::to_string(count));
+  ExpectPictures(resources);
+}
+
 TEST(GeneratedAssets, DemoSceneArt) {
   ExpectPictures({"Images/Demo/floor", "Images/Demo/floor_fill", "Images/Demo/platform",
                   "Images/Demo/background", "Images/Demo/trigger_zone"});

@@ -45,27 +45,11 @@ struct Backends {
   }
 };
 
-// SDL falls back to its off-screen driver when there is no display; a player asking for a window
-// then gets nothing to see, so that counts as no display unless the driver was asked for by name.
-bool HasRealDisplay() {
-  if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) return false;
-  const std::string driver = SDL_GetCurrentVideoDriver() != nullptr ? SDL_GetCurrentVideoDriver() : "";
-  const char* requested = SDL_getenv("SDL_VIDEODRIVER");
-  const bool asked = requested != nullptr && driver == requested;
-  const bool real = asked || (driver != "offscreen" && driver != "dummy" && SDL_GetNumVideoDisplays() > 0);
-  SDL_QuitSubSystem(SDL_INIT_VIDEO);
-  return real;
-}
-
 }  // namespace
 
 int RunWindow(const Options& options) {
   SDL_SetHint(SDL_HINT_IME_SHOW_UI, "1");
   const std::filesystem::path assets = AssetDirectory();
-  if (!HasRealDisplay()) {
-    std::cerr << "dotori: no display found; run with --headless\n";
-    return 1;
-  }
   std::string error;
   Backends b;
   engine::SdlWindowOptions window_options;

@@ -6,8 +6,11 @@
 #include <sys/wait.h>
 
 #include <array>
+#include <cstdlib>
 #include <cstdio>
 #include <filesystem>
+#include <fstream>
+#include <sstream>
 #include <map>
 #include <memory>
 #include <nlohmann/json.hpp>
@@ -148,6 +151,61 @@ TEST_F(ScreenTest, DemoPlaysItsScriptAndDrawsTheKoreanTip) {
   const int drawn = InkColumns(*picture, {100, 24, 1080, 46}, [](SDL_Color c) { return c.r > 200; });
   EXPECT_GT(drawn, expected * 8 / 10) << "drawn " << drawn << " columns, font " << expected;
   EXPECT_LT(drawn, expected * 12 / 10) << "drawn " << drawn << " columns, font " << expected;
+}
+
+// The game's own scene in the window: the HUD buttons are drawn, and a click opens a window that
+// its close button closes again.
+TEST_F(ScreenTest, MainSceneHudOpensAndClosesAWindow) {
+  ASSERT_NE(std::getenv("DISPLAY"), nullptr) << "run under xvfb-run";
+  const fs::path open_shot = folder_ / "open.png";
+  const fs::path closed_shot = folder_ / "closed.png";
+  // The script names its screenshot; write a copy that points into this test's folder.
+  std::ifstream in(std::string(DOTORI_SCREEN_SCRIPTS) + "/main_scene_window.script");
+  std::stringstream text;
+  text << in.rdbuf();
+  std::string script = text.str();
+  script.replace(script.find("SHOT_OPEN"), 9, open_shot.string());
+  const fs::path script_path = folder_ / "main.script";
+  std::ofstream(script_path) << script;
+
+  const std::string command = std::string(DOTORI_EXECUTABLE) + " --seed 3 --dump-state --data-dir " +
+                              (folder_ / "data").string() + " --script " + script_path.string() +
+                              " --screenshot " + closed_shot.string() + " 2>/dev/null";
+  const RunResult run = RunCommand(command);
+  ASSERT_EQ(run.exit_code, 0) << run.out;
+  // Two dumps: one while the window is open, one at the end.
+  const auto first_end = run.out.find("\n}\n");
+  ASSERT_NE(first_end, std::string::npos) << run.out;
+  const auto while_open = nlohmann::json::parse(run.out.substr(0, first_end + 2));
+  const auto at_end = nlohmann::json::parse(run.out.substr(first_end + 3));
+  const auto shown = [](const nlohmann::json& dump) { return dump["game"]["shown_windows"].dump(); };
+  EXPECT_NE(shown(while_open).find("inventory_popup"), std::string::npos) << shown(while_open);
+  EXPECT_EQ(shown(at_end).find("inventory_popup"), std::string::npos) << shown(at_end);
+
+  Surface open = AsRgba(IMG_Load(open_shot.c_str()));
+  Surface closed = AsRgba(IMG_Load(closed_shot.c_str()));
+  ASSERT_TRUE(open) << IMG_GetError();
+  ASSERT_TRUE(closed) << IMG_GetError();
+  // The HUD's menu buttons run along the top right: green buttons with light captions.
+  int green = 0;
+  for (int y = 10; y < 60; ++y) {
+    for (int x = 470; x < 1270; ++x) {
+      const SDL_Color c = PixelAt(*closed, x, y);
+      if (c.g > c.r + 40 && c.g > c.b + 40) ++green;
+    }
+  }
+  EXPECT_GT(green, 800 * 50 / 4) << "no HUD buttons drawn";
+  // The open window shows what the closed one does not (here at least its title).
+  int changed = 0;
+  for (int y = 0; y < open->h; y += 4) {
+    for (int x = 0; x < open->w; x += 4) {
+      const SDL_Color a = PixelAt(*open, x, y);
+      const SDL_Color b = PixelAt(*closed, x, y);
+      if (std::abs(a.r - b.r) + std::abs(a.g - b.g) + std::abs(a.b - b.b) > 60) ++changed;
+    }
+  }
+  const int samples = (open->w / 4) * (open->h / 4);
+  EXPECT_GT(changed, 40) << "the window did not show (" << changed << " of " << samples << " samples differ)";
 }
 
 }  // namespace

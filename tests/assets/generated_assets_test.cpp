@@ -163,6 +163,13 @@ TEST(GeneratedAssets, DamageDigitsSkillPicturesRebirthBadgesAndTheMonsterHpBar) 
   ExpectPictures(resources);
 }
 
+TEST(GeneratedAssets, BossFightTimeAttackAndLevelUp) {
+  ExpectAnimation("Boss/boss", {"Idle", "Run", "Hit"});
+  for (int n = 1; n <= 3; ++n) ExpectAnimation("Boss/obstacle0" + std::to_string(n), {"Fall"});
+  ExpectAnimation("TimeAttack/target", {"Idle", "Hit"});
+  ExpectAnimation("Effect/levelup", {"Play"});
+}
+
 TEST(GeneratedAssets, DemoSceneArt) {
   ExpectPictures({"Images/Demo/floor", "Images/Demo/floor_fill", "Images/Demo/platform",
                   "Images/Demo/background", "Images/Demo/trigger_zone"});

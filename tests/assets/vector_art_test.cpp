@@ -56,6 +56,16 @@ TEST_F(VectorArt, ViewScalesDrawingsAndStrokesStayInsideTheShape) {
   EXPECT_EQ(image.At(15, 8), kBlack);
 }
 
+TEST_F(VectorArt, ScaleEnlargesTheRenderedPixelsAndTheSideFile) {
+  ASSERT_EQ(Render("sprite T/big size=4 scale=3 pivot=2,4 ppu=32\n  rect 0 0 1 1 fill=#f00\n  anchor hand 1 2\nend\n"), "");
+  const Image image = Picture("T/big");
+  ASSERT_EQ(image.Width(), 12);
+  EXPECT_EQ(image.At(2, 2), kRed);  // the one red pixel is now a 3x3 block
+  EXPECT_EQ(image.At(3, 0), Rgba{});
+  EXPECT_DOUBLE_EQ(output_.FindPicture("T/big")->anchors.at("hand").y, 6.0);
+  EXPECT_DOUBLE_EQ(output_.FindPicture("T/big")->side.pivot->second, 12.0);
+}
+
 TEST_F(VectorArt, CircleIsSymmetricAndOutlineRingsTheSilhouette) {
   ASSERT_EQ(Render("sprite T/c size=16 outline=#000\n  circle 8 8 4 fill=#f00\nend\n"), "");
   const Image image = Picture("T/c");

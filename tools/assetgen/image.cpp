@@ -50,6 +50,15 @@ void Image::Composite(const Image& layer, double opacity) {
   }
 }
 
+Image Upscale(const Image& image, int scale) {
+  if (scale == 1) return image;
+  Image big(image.Width() * scale, image.Height() * scale);
+  for (int y = 0; y < big.Height(); ++y) {
+    for (int x = 0; x < big.Width(); ++x) big.Set(x, y, image.At(x / scale, y / scale));
+  }
+  return big;
+}
+
 void SavePng(const Image& image, const std::filesystem::path& path) {
   std::filesystem::create_directories(path.parent_path());
   std::vector<Rgba> pixels = image.Pixels();

@@ -29,6 +29,9 @@ class Image {
   std::vector<Rgba> pixels_;
 };
 
+// Each pixel becomes a `scale` x `scale` block (nearest neighbour, so pixel art stays crisp).
+Image Upscale(const Image& image, int scale);
+
 // Writes a PNG, creating missing folders. Throws std::runtime_error naming the path on failure.
 void SavePng(const Image& image, const std::filesystem::path& path);
 // Reads a PNG back (for checks). Throws std::runtime_error naming the path on failure.

@@ -126,15 +126,6 @@ void PaintGrid(Image& image, const Grid& grid, const Palette& palette, const std
   }
 }
 
-Image Upscale(const Image& image, int scale) {
-  if (scale == 1) return image;
-  Image big(image.Width() * scale, image.Height() * scale);
-  for (int y = 0; y < big.Height(); ++y) {
-    for (int x = 0; x < big.Width(); ++x) big.Set(x, y, image.At(x / scale, y / scale));
-  }
-  return big;
-}
-
 void RenderSprite(const SourceLine& header, const std::vector<SourceLine>& body,
                   const PixelLibrary& library, Output& output) {
   Attributes attributes(header, 1);

@@ -26,10 +26,12 @@ void RenderSprite(const VectorSprite& sprite, const VectorLibrary& library, Outp
   if (frames > 1 && !HasFrameMark(pattern)) Fail(header, "an animated sprite's path needs {i}");
   const auto outline = attributes.Take("outline");
   const auto background = attributes.Take("bg");
+  const int scale = ParseInt(header, attributes.TakeOr("scale", "1"));
+  if (scale < 1 || scale > 16) Fail(header, "scale must be 1..16");
   const double scale_x = static_cast<double>(size.width) / view.width;
   const double scale_y = static_cast<double>(size.height) / view.height;
   if (std::fabs(scale_x - scale_y) > 1e-9) Fail(header, "size and view must have the same shape");
-  const PictureSide side = ReadPictureSide(attributes, scale_x);
+  const PictureSide side = ReadPictureSide(attributes, scale_x * scale);
   attributes.RejectUnused();
 
   for (int frame = 0; frame < frames; ++frame) {
@@ -45,7 +47,11 @@ void RenderSprite(const VectorSprite& sprite, const VectorLibrary& library, Outp
     VectorPainter painter(library, index, scale_x, anchors);
     painter.Paint(sprite.body, image, Affine::ScaleBy(scale_x), {}, 0);
     if (outline) AddOutline(image, ParseColor(header, PickFrameWord(header, *outline, index), library.colors));
-    output.SavePicture(FramePath(pattern, frame), image, anchors, side);
+    for (auto& [name, anchor] : anchors) {
+      anchor.x *= scale;
+      anchor.y *= scale;
+    }
+    output.SavePicture(FramePath(pattern, frame), Upscale(image, scale), anchors, side);
   }
 }
 

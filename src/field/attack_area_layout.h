@@ -16,7 +16,8 @@ struct AreaBox {
 };
 
 // An attack area: the slot the animation switches it by (0 the basic attack, n an area of skill
-// n; 8 and 9 the lingering tails of skills 3 and 5), its boxes and its look.
+// n; 8 and 9 the lingering tails of skills 3 and 5) and its boxes. Its look is the character's
+// skill animation and the hit effects on the mobs.
 struct AreaSpec {
   int slot;
   std::vector<AreaBox> boxes;
@@ -25,9 +26,6 @@ struct AreaSpec {
   bool lingering = false;
   int lingering_type = 0;
   float skill_term = 0.0f;
-  // The skill whose look the area wears (0: none, the basic swing shows only the character).
-  int look = 0;
-  engine::Color tint = engine::Color::White();
 };
 
 inline constexpr int kLingeringSkill3Slot = 8;
@@ -39,21 +37,21 @@ inline const std::vector<AreaSpec>& Areas() {
       // Basic swing: a short reach ahead.
       {0, {{{-0.9f, 0.1f}, {1.6f, 1.4f}}}},
       // Skill 1, front: a longer reach ahead.
-      {1, {{{-1.9f, 0.2f}, {3.0f, 1.6f}}}, false, 0, 0.0f, 1, {255, 244, 170, 170}},
+      {1, {{{-1.9f, 0.2f}, {3.0f, 1.6f}}}},
       // Skill 2, both sides: the same reach ahead and behind.
-      {2, {{{-1.9f, 0.2f}, {3.0f, 1.6f}}, {{1.9f, 0.2f}, {3.0f, 1.6f}}}, false, 0, 0.0f, 2, {255, 170, 80, 170}},
+      {2, {{{-1.9f, 0.2f}, {3.0f, 1.6f}}, {{1.9f, 0.2f}, {3.0f, 1.6f}}}},
       // Skill 3, narrow and continuous: an opening hit close ahead, then a lingering tail.
-      {3, {{{-1.1f, 0.1f}, {1.4f, 1.2f}}}, false, 0, 0.0f, 3, {120, 230, 255, 180}},
+      {3, {{{-1.1f, 0.1f}, {1.4f, 1.2f}}}},
       // Skill 4, wide: a broad box around the character, above and below included.
-      {4, {{{0.0f, 0.6f}, {9.0f, 3.0f}}}, false, 0, 0.0f, 4, {190, 120, 255, 150}},
+      {4, {{{0.0f, 0.6f}, {9.0f, 3.0f}}}},
       // Skill 5, front and continuous: an opening hit far ahead, then a lingering tail.
-      {5, {{{-2.4f, 0.3f}, {4.0f, 1.8f}}}, false, 0, 0.0f, 5, {255, 90, 90, 170}},
+      {5, {{{-2.4f, 0.3f}, {4.0f, 1.8f}}}},
       // Skill 6, short and fierce: held ahead long enough for three full hits.
-      {6, {{{-1.6f, 0.3f}, {2.6f, 1.8f}}}, false, 0, 0.0f, 6, {220, 30, 60, 190}},
+      {6, {{{-1.6f, 0.3f}, {2.6f, 1.8f}}}},
       // Skill 7, the whole map: wider and taller than the map wherever the character stands.
-      {7, {{{0.0f, 0.0f}, {44.0f, 16.0f}}}, false, 0, 0.0f, 7, {255, 215, 60, 90}},
-      {kLingeringSkill3Slot, {{{-1.1f, 0.1f}, {1.4f, 1.2f}}}, true, 3, 0.2f, 3, {120, 230, 255, 120}},
-      {kLingeringSkill5Slot, {{{-2.4f, 0.3f}, {4.0f, 1.8f}}}, true, 5, 0.25f, 5, {255, 90, 90, 120}},
+      {7, {{{0.0f, 0.0f}, {44.0f, 16.0f}}}},
+      {kLingeringSkill3Slot, {{{-1.1f, 0.1f}, {1.4f, 1.2f}}}, true, 3, 0.2f},
+      {kLingeringSkill5Slot, {{{-2.4f, 0.3f}, {4.0f, 1.8f}}}, true, 5, 0.25f},
   };
   return areas;
 }

@@ -8,23 +8,31 @@ namespace {
 
 constexpr int kNoArgument = -1;
 
-// The pictures of a state: the character's own art, else the demo hero's lending state.
-std::vector<engine::AnimationFrame> FramesFor(const CharacterAnimation::StateSpec& spec,
-                                              const engine::AnimatorController* art,
-                                              const engine::AnimatorController* fallback) {
-  if (art != nullptr) {
-    if (const engine::AnimationState* own = art->FindState(spec.name); own != nullptr && !own->frames.empty()) {
-      return own->frames;
+// The pictures of a state and their pace: the character's own art, else the demo hero's lending
+// state, each at its own frame time. When the timeline is longer than the pictures (a lingering
+// skill), the last picture is held until it ends.
+engine::AnimationState PicturesFor(const CharacterAnimation::StateSpec& spec, const engine::AnimatorController* art,
+                                   const engine::AnimatorController* fallback) {
+  const engine::AnimationState* source = nullptr;
+  if (art != nullptr) source = art->FindState(spec.name);
+  if ((source == nullptr || source->frames.empty()) && fallback != nullptr) {
+    source = fallback->FindState(spec.fallback_art_state);
+  }
+  engine::AnimationState state;
+  if (source == nullptr || source->frames.empty() || !(source->frame_duration > 0.0f)) {
+    // No pictures at all (a run without assets): one empty frame keeps the timeline's length.
+    state.frames = {engine::AnimationFrame{}};
+    state.frame_duration = spec.length;
+    return state;
+  }
+  state.frames = source->frames;
+  state.frame_duration = source->frame_duration;
+  if (!spec.loop) {
+    while (static_cast<float>(state.frames.size()) * state.frame_duration < spec.length) {
+      state.frames.push_back(state.frames.back());
     }
   }
-  if (fallback != nullptr) {
-    if (const engine::AnimationState* lent = fallback->FindState(spec.fallback_art_state);
-        lent != nullptr && !lent->frames.empty()) {
-      return lent->frames;
-    }
-  }
-  // No pictures at all (a run without assets): one empty frame keeps the timeline's length.
-  return {engine::AnimationFrame{}};
+  return state;
 }
 
 void AddMovingTransitions(engine::AnimatorController& c) {
@@ -96,10 +104,8 @@ std::shared_ptr<const engine::AnimatorController> CharacterAnimation::Build() {
     controller->frame_height = source->frame_height;
   }
   for (const StateSpec& spec : States()) {
-    engine::AnimationState state;
+    engine::AnimationState state = PicturesFor(spec, art.get(), fallback.get());
     state.name = spec.name;
-    state.frames = FramesFor(spec, art.get(), fallback.get());
-    state.frame_duration = spec.length / static_cast<float>(state.frames.size());
     state.loop = spec.loop;
     for (const TimelineEvent& e : spec.events) {
       if (e.argument == kNoArgument) {

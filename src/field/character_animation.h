@@ -10,8 +10,9 @@ namespace dotori {
 
 // The character's animation: the moving states driven by "is_run", "is_sit" and "is_ground",
 // the directly played "Attack", "Skill01".."Skill07" and "Die", and the timeline points that
-// show and hide the attack areas and play the weapon sound. The lengths and points are fixed
-// here; the pictures come from the character's art table (demo hero pictures until it exists).
+// show and hide the attack areas and play the weapon sound. The points and the least length of
+// each state are fixed here (they decide the hits); the pictures and their pace come from the
+// character's art table ("Player/player"), or the demo hero's when it is missing.
 class CharacterAnimation {
  public:
   struct TimelineEvent {
@@ -22,7 +23,7 @@ class CharacterAnimation {
   struct StateSpec {
     const char* name;
     const char* fallback_art_state;  // the demo hero's state lending its pictures
-    float length;
+    float length;  // at least this long (the art may be longer)
     bool loop;
     std::vector<TimelineEvent> events;
   };

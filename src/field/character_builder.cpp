@@ -7,7 +7,6 @@
 #include "field/camera_controller.h"
 #include "field/character_animation.h"
 #include "field/continuous_skill.h"
-#include "field/field_art.h"
 #include "field/field_layout.h"
 #include "field/field_names.h"
 #include "field/ground_sensor.h"
@@ -33,7 +32,6 @@ namespace layout = field_layout;
 namespace areas = attack_area_layout;
 
 constexpr int kCharacterOrder = 10;
-constexpr int kAreaLookOrder = 20;
 constexpr Vec2 kSensorSize{0.4f, 0.1f};
 
 std::string TwoDigits(const char* prefix, int n) {
@@ -79,14 +77,6 @@ GameObject& BuildArea(GameObject& folder, const areas::AreaSpec& spec) {
     box.SetOffset(piece.offset);
     box.SetIsTrigger(true);
     box.SetLayer(engine::PhysicsLayer::Trigger);
-    if (spec.look != 0) {
-      GameObject& look = folder.scene().CreateObject("Look", &area);
-      look.SetLocalPosition(piece.offset);
-      look.SetLocalScale(piece.size);
-      auto& sprite = look.AddComponent<engine::SpriteRenderer>(TwoDigits(field_art::kSkillAreaLookPrefix, spec.look));
-      sprite.SetColor(spec.tint);
-      sprite.SetSortingOrder(kAreaLookOrder);
-    }
   }
   if (spec.lingering) {
     auto& linger = area.AddComponent<ContinuousSkill>();

@@ -1,6 +1,5 @@
 #include "field/player_sprite_blink.h"
 
-#include "field/field_names.h"
 #include "field/player_hit.h"
 #include "platform/core/game_object.h"
 #include "platform/render/sprite_renderer.h"
@@ -8,11 +7,8 @@
 namespace dotori {
 
 void PlayerSpriteBlink::Awake() {
-  // The character's own pictures and what it wears, all under its model. The attack areas'
-  // looks keep their own colours.
-  const engine::GameObject* model = gameObject().FindChild(field_names::kModel);
-  const engine::GameObject& source = model != nullptr ? *model : gameObject();
-  for (engine::SpriteRenderer* sprite : source.GetComponentsInChildren<engine::SpriteRenderer>(true)) {
+  // The character's pictures and what it wears, hidden ones included.
+  for (engine::SpriteRenderer* sprite : gameObject().GetComponentsInChildren<engine::SpriteRenderer>(true)) {
     all_sprites.push_back(sprite->RefAs(sprite));
   }
   Listen(PlayerHit::Blink, [this] { Hitted(); });

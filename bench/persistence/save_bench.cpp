@@ -138,27 +138,39 @@ void BM_TextToRecords(benchmark::State& state) {
   }
 }
 
-BENCHMARK(BM_SaveAllData)
-    ->Iterations(1)
-    ->Repetitions(300)
-    ->ComputeStatistics("p99", Percentile99)
-    ->ReportAggregatesOnly(true)
-    ->Unit(benchmark::kMicrosecond);
-BENCHMARK(BM_SaveAllDataInventoryChanged)
-    ->Iterations(1)
-    ->Repetitions(300)
-    ->ComputeStatistics("p99", Percentile99)
-    ->ReportAggregatesOnly(true)
-    ->Unit(benchmark::kMicrosecond);
-BENCHMARK(BM_LoadPlayerData)
-    ->Iterations(1)
-    ->Repetitions(300)
-    ->ComputeStatistics("p99", Percentile99)
-    ->ReportAggregatesOnly(true)
-    ->Unit(benchmark::kMicrosecond);
-BENCHMARK(BM_RecordsToText)->Unit(benchmark::kMicrosecond);
-BENCHMARK(BM_TextToRecords)->Unit(benchmark::kMicrosecond);
+// Each timed save or load is one repetition. --repetitions=N changes their count (300 by
+// default); the test run uses a few to prove the program works.
+void RegisterPerOperation(const char* name, void (*run)(benchmark::State&), int repetitions) {
+  benchmark::RegisterBenchmark(name, run)
+      ->Iterations(1)
+      ->Repetitions(repetitions)
+      ->ComputeStatistics("p99", Percentile99)
+      ->ReportAggregatesOnly(true)
+      ->Unit(benchmark::kMicrosecond);
+}
 
 }  // namespace
 
-BENCHMARK_MAIN();
+int main(int argc, char** argv) {
+  int repetitions = 300;
+  std::vector<char*> args;
+  for (int i = 0; i < argc; ++i) {
+    const std::string arg = argv[i];
+    if (arg.rfind("--repetitions=", 0) == 0) {
+      repetitions = std::max(1, std::atoi(arg.c_str() + 14));
+    } else {
+      args.push_back(argv[i]);
+    }
+  }
+  RegisterPerOperation("BM_SaveAllData", BM_SaveAllData, repetitions);
+  RegisterPerOperation("BM_SaveAllDataInventoryChanged", BM_SaveAllDataInventoryChanged, repetitions);
+  RegisterPerOperation("BM_LoadPlayerData", BM_LoadPlayerData, repetitions);
+  benchmark::RegisterBenchmark("BM_RecordsToText", BM_RecordsToText)->Unit(benchmark::kMicrosecond);
+  benchmark::RegisterBenchmark("BM_TextToRecords", BM_TextToRecords)->Unit(benchmark::kMicrosecond);
+  int count = static_cast<int>(args.size());
+  benchmark::Initialize(&count, args.data());
+  if (benchmark::ReportUnrecognizedArguments(count, args.data())) return 1;
+  benchmark::RunSpecifiedBenchmarks();
+  benchmark::Shutdown();
+  return 0;
+}

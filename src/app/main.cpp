@@ -5,6 +5,8 @@
 #include "app/headless_runner.h"
 #include "app/options.h"
 #include "app/window_runner.h"
+#include "persistence/save_inspect.h"
+#include "persistence/save_storage.h"
 #include "platform/nrbf/nrbf_command.h"
 
 int main(int argc, char** argv) {
@@ -16,17 +18,24 @@ int main(int argc, char** argv) {
   }
   const dotori::app::Options& options = *parsed.options;
   switch (options.mode) {
-    case dotori::app::Mode::Play:
-      if (options.headless) return dotori::app::RunHeadless(options);
-      return dotori::app::RunWindow(options);
+    case dotori::app::Mode::Play: {
+      // The save is opened once, before the scene loads, and stays open across its reloads.
+      std::string error;
+      if (!dotori::SaveStorage::OpenForRun(options.data_dir, error)) {
+        std::cerr << "dotori: " << error << '\n';
+        return 1;
+      }
+      const int code = options.headless ? dotori::app::RunHeadless(options) : dotori::app::RunWindow(options);
+      dotori::SaveStorage::Close();
+      return code;
+    }
     case dotori::app::Mode::NrbfDump: {
       std::vector<std::string> words{"dump", options.nrbf_file};
       if (options.nrbf_base64) words.emplace_back("--base64");
       return engine::nrbf::RunNrbfCommand(words, std::cout, std::cerr);
     }
     case dotori::app::Mode::SaveInspect:
-      std::cerr << "dotori: not available yet\n";
-      return 1;
+      return dotori::RunSaveInspect(options.data_dir, std::cout, std::cerr);
   }
   return 1;
 }

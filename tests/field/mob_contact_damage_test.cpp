@@ -66,7 +66,7 @@ INSTANTIATE_TEST_SUITE_P(
         ContactCase{"TenDefence20", 1, 10, 20, true, 10, 15, 1},
         // The kind's rate scales the row: the spear goblin 1.5, the sword goblin 0.7.
         ContactCase{"Spear", 2, 20, 0, true, 30, 45, 44}, ContactCase{"Sword", 3, 10, 0, true, 7, 10, 9}),
-    [](const ::testing::TestParamInfo<ContactCase>& info) { return info.param.name; });
+    CaseName<ContactCase>);
 
 TEST_F(MobContactTest, SentEveryPhysicsStepOfTheOverlap) {
   MobTouchingPlayer(1, 10);

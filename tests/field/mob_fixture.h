@@ -17,6 +17,7 @@
 #include "field/field_names.h"
 #include "field/mob_hit.h"
 #include "field/mob_respawn.h"
+#include "field/mob_respawn_builder.h"
 #include "field/mob_templates.h"
 #include "field/player_attack_collider.h"
 #include "persistence/prefs_database.h"
@@ -111,6 +112,12 @@ struct RollRecorder {
   }
 };
 
+// Names a table's cases after their `name`.
+template <class Case>
+std::string CaseName(const ::testing::TestParamInfo<Case>& param) {
+  return param.param.name;
+}
+
 class MobTest : public ::testing::Test {
  protected:
   MobTest() {
@@ -144,7 +151,7 @@ class MobTest : public ::testing::Test {
     game = &managers.AddComponent<GameManager>();
     BuildFieldMap(scene);
     events = &scene.CreateObject("Event Log").AddComponent<MobEventLog>();
-    if (with_spawner) spawner = &scene.CreateObject("MobRespawn").AddComponent<MobRespawn>();
+    if (with_spawner) spawner = BuildMobRespawn(scene).GetComponent<MobRespawn>();
     scene.EndBuild();
     game->mob_index = kind;
     game->mob_level_index = level_index;
@@ -183,7 +190,9 @@ class MobTest : public ::testing::Test {
   std::size_t LiveMobCount() const {
     std::size_t n = 0;
     const GameObject& folder = MobFolder();
-    for (std::size_t i = 0; i < folder.ChildCount(); ++i) n += folder.Child(i).IsRemoved() ? 0 : 1;
+    for (std::size_t i = 0; i < folder.ChildCount(); ++i) {
+      if (!folder.Child(i).IsRemoved()) ++n;
+    }
     return n;
   }
 

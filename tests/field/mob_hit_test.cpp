@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <ostream>
+
 #include <string>
 #include <vector>
 
@@ -60,7 +62,7 @@ INSTANTIATE_TEST_SUITE_P(
         PacingCase{"SameStep", {{0.6f, 0.5f, true}, {0.0f, 0.5f, false}, {0.0f, 0.2f, false}}},
         // A lingering skill's shorter term lets it tick faster.
         PacingCase{"Lingering", {{0.3f, 0.2f, true}, {0.24f, 0.2f, true}, {0.1f, 0.2f, false}, {0.14f, 0.2f, true}}}),
-    [](const ::testing::TestParamInfo<PacingCase>& info) { return info.param.name; });
+    CaseName<PacingCase>);
 
 TEST_F(MobHitTest, AKillRaisesTheFiveEventsInOrder) {
   // The red axe goblin: drop rate 1.5. Level 1 needs 15 experience; the kill pays 3.
@@ -151,6 +153,8 @@ struct EffectCase {
   bool is_first;
   const char* effect;  // nullptr: none
 };
+
+void PrintTo(const EffectCase& c, std::ostream* os) { *os << "type " << c.type << (c.is_first ? ", first" : ", tick"); }
 
 class HitEffectTest : public MobHitTest, public ::testing::WithParamInterface<EffectCase> {};
 

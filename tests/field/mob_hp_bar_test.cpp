@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <ostream>
+
 #include <cmath>
 
 #include "field/mob_hp_bar.h"
@@ -82,6 +84,8 @@ TEST_F(MobHpBarTest, AnotherHitAfterTheBarHidShowsItAgain) {
 struct FacingCase {
   bool highest_roll;
 };
+
+void PrintTo(const FacingCase& c, std::ostream* os) { *os << (c.highest_roll ? "facing left" : "facing right"); }
 
 class HpBarFacingTest : public MobHpBarTest, public ::testing::WithParamInterface<FacingCase> {};
 

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <ostream>
+
 #include <optional>
 
 #include "mob_fixture.h"
@@ -24,6 +26,8 @@ struct CountCase {
   int counted;
   bool spawns;
 };
+
+void PrintTo(const CountCase& c, std::ostream* os) { *os << c.counted << " counted"; }
 
 class SpawnLimitTest : public MobRespawnTest, public ::testing::WithParamInterface<CountCase> {};
 
@@ -79,6 +83,8 @@ struct DelayCase {
   float delay;
 };
 
+void PrintTo(const DelayCase& c, std::ostream* os) { *os << "level " << c.level; }
+
 class SpawnDelayTest : public MobRespawnTest, public ::testing::WithParamInterface<DelayCase> {};
 
 TEST_P(SpawnDelayTest, LaterIntervalsComeFromThePlayersLevel) {
@@ -106,6 +112,8 @@ struct ModeCase {
   bool boss;
   bool time_attack;
 };
+
+void PrintTo(const ModeCase& c, std::ostream* os) { *os << (c.boss ? "boss fight" : "time attack"); }
 
 class SpawnModeTest : public MobRespawnTest, public ::testing::WithParamInterface<ModeCase> {};
 

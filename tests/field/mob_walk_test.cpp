@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <ostream>
+
 #include <vector>
 
 #include "field/mob_controller.h"
@@ -36,6 +38,8 @@ struct FacingCase {
   float first_scale;
   float first_turn_sign;  // which turning line comes first
 };
+
+void PrintTo(const FacingCase& c, std::ostream* os) { *os << (c.first_scale < 0.0f ? "facing right" : "facing left"); }
 
 class MobTurnTest : public MobWalkTest, public ::testing::WithParamInterface<FacingCase> {};
 
@@ -102,7 +106,9 @@ TEST_F(MobWalkTest, AHitStopsTheWalkWhileItPlaysThenTheMobWalksOnTheSameWay) {
   while (AnimOf(mob).IsName("Hit") && hit_frames < 100) {
     Frames(1);
     ++hit_frames;
-    if (AnimOf(mob).IsName("Hit")) EXPECT_NEAR(mob.position().x, before, 1e-4f);
+    if (AnimOf(mob).IsName("Hit")) {
+      EXPECT_NEAR(mob.position().x, before, 1e-4f);
+    }
   }
   EXPECT_GT(hit_frames, 1);
   EXPECT_TRUE(AnimOf(mob).IsName("Run"));

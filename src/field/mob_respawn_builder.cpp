@@ -1,0 +1,17 @@
+#include "field/mob_respawn_builder.h"
+
+#include "field/mob_respawn.h"
+#include "field/mob_templates.h"
+#include "platform/core/game_object.h"
+#include "platform/core/scene.h"
+
+namespace dotori {
+
+engine::GameObject& BuildMobRespawn(engine::Scene& scene) {
+  RegisterMobTemplates();
+  engine::GameObject& object = scene.CreateObject("MobRespawn");
+  object.AddComponent<MobRespawn>();
+  return object;
+}
+
+}  // namespace dotori

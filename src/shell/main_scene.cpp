@@ -10,6 +10,7 @@ void BuildMainScene(engine::Scene& scene) {
   MainSceneManagers managers = BuildManagers(scene);
   BuildMapArea(scene);
   BuildCharacterArea(scene);
+  BuildDropsAndLevelUp(scene);
   engine::GameObject& canvas = BuildCanvas(scene);
   BuildHud(canvas, managers);
   BuildWindows(canvas, managers);

@@ -29,12 +29,20 @@ AudioManager& BuildAudioManager(engine::Scene& scene);
 // The world: the field map and the character (the field's own builders take these over).
 void BuildMapArea(engine::Scene& scene);
 void BuildCharacterArea(engine::Scene& scene);
+// What the field's kills leave and what they lead to: the drops with their folder, the
+// character's pick-up area and the level-up.
+void BuildDropsAndLevelUp(engine::Scene& scene);
 // The UI canvas with its three layers: "Hud", "Popups" over it and "Dialogs" over both.
 engine::GameObject& BuildCanvas(engine::Scene& scene);
 // The always-visible display: the map info and the buttons that open the feature windows.
 void BuildHud(engine::GameObject& canvas, MainSceneManagers& managers);
+// The HUD's player figures (HP and experience gauges, level, gold), the magnet button, the
+// rebirth button with its confirmation dialog and the inventory-full notice.
+void BuildPlayerStatusHud(engine::GameObject& hud, MainSceneManagers& managers);
 // Every window the popup manager shows, hidden.
 void BuildWindows(engine::GameObject& canvas, MainSceneManagers& managers);
+// The death panel's two revival buttons.
+void BuildDeathChoices(engine::GameObject& death_panel);
 // The one-line message dialog, the review request, the update gift and the save-problem dialogs.
 void BuildDialogs(engine::GameObject& dialogs, MainSceneManagers& managers);
 

@@ -58,6 +58,7 @@ void BuildMenuButtons(engine::GameObject& hud) {
 void BuildHud(engine::GameObject& canvas, MainSceneManagers& managers) {
   engine::GameObject& hud = *canvas.FindChild(paths::kHudName);
   BuildMenuButtons(hud);
+  BuildPlayerStatusHud(hud, managers);
 
   // Below the menu row, right-aligned: which field or boss this run is.
   engine::GameObject& map_info =

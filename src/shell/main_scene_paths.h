@@ -29,6 +29,19 @@ inline constexpr const char* kSkillButton = "SkillButton";
 inline constexpr const char* kAdsButton = "AdsButton";
 // The boss-map exit, under kHud.
 inline constexpr const char* kBossClearButton = "BossClearButton";
+// The player's figures, the magnet, the rebirth button and the inventory-full notice, under kHud.
+inline constexpr const char* kStatusHud = "StatusHud";
+inline constexpr const char* kLevelText = "Level";
+inline constexpr const char* kGoldText = "Gold";
+inline constexpr const char* kHpGage = "HpGage";
+inline constexpr const char* kExpGage = "ExpGage";
+// Inside each gauge.
+inline constexpr const char* kGageFill = "Fill";
+inline constexpr const char* kGageText = "Text";
+inline constexpr const char* kMagnetButton = "MagnetButton";
+inline constexpr const char* kCoolDown = "CoolDown";
+inline constexpr const char* kRebirthButton = "RebirthButton";
+inline constexpr const char* kInventoryFullAlert = "InventoryFullAlert";
 
 // The windows, under kPopups.
 inline constexpr const char* kStatusPopup = "StatusPopup";
@@ -48,6 +61,10 @@ inline constexpr const char* kReviewPopup = "ReviewPopup";
 inline constexpr const char* kAdsDialogPopup = "AdsDialogPopup";
 inline constexpr const char* kUpdateDialog = "UpdateDialog";
 inline constexpr const char* kSaveProblemDialog = "SaveProblemDialog";
+inline constexpr const char* kRebirthDialog = "RebirthDialog";
+// The death panel's revival choices, in its content.
+inline constexpr const char* kReviveButton = "ReviveButton";
+inline constexpr const char* kTalismanButton = "TalismanButton";
 
 // Inside every window.
 inline constexpr const char* kTitle = "Title";

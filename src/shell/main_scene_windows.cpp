@@ -82,6 +82,7 @@ engine::GameObject& BuildDeathPanel(engine::GameObject& popups) {
   engine::GameObject& title = ui::Box(panel, paths::kTitle, {0.5f, 0.5f}, {0.5f, 1.0f}, {0.0f, -120.0f}, {1200.0f, 120.0f});
   ui::AddLabel(title, "캐릭터가 사망했습니다", 64).bold = true;
   ui::Box(panel, paths::kContent, {0.5f, 0.5f}, {0.5f, 0.0f}, {0.0f, -80.0f}, {1200.0f, 400.0f});
+  BuildDeathChoices(panel);
   panel.SetActive(false);
   return panel;
 }

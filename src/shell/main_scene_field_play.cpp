@@ -1,0 +1,183 @@
+#include <functional>
+#include <string>
+
+#include "field/drop_area_builder.h"
+#include "field/drop_names.h"
+#include "field/field_names.h"
+#include "field/margnet_skill.h"
+#include "field/player_item_pick.h"
+#include "platform/core/game_object.h"
+#include "platform/core/scene.h"
+#include "platform/ui/button.h"
+#include "platform/ui/image.h"
+#include "platform/ui/label.h"
+#include "platform/ui/ui_rect.h"
+#include "progression/death_manager.h"
+#include "progression/level_up_effect.h"
+#include "progression/level_up_manager.h"
+#include "progression/rebirth_manager.h"
+#include "shell/dialog_button_event.h"
+#include "shell/game_ui_manager.h"
+#include "shell/main_scene_areas.h"
+#include "shell/main_scene_paths.h"
+#include "shell/self_disable.h"
+#include "shell/ui_art.h"
+#include "shell/ui_factory.h"
+
+namespace dotori {
+namespace {
+
+using engine::GameObject;
+using engine::Vec2;
+
+constexpr Vec2 kTopLeft{0.0f, 0.0f};
+constexpr float kScreenMargin = 20.0f;
+constexpr Vec2 kStatusSize{640.0f, 180.0f};
+constexpr float kGageHeight = 50.0f;
+constexpr engine::Color kGageBack{30, 24, 20, 200};
+constexpr engine::Color kHpColor{214, 58, 52, 255};
+constexpr engine::Color kExpColor{236, 190, 52, 255};
+constexpr int kFigureFont = 40;
+constexpr int kGageFont = 30;
+// The magnet and rebirth buttons sit under the figures, above where the joystick appears.
+constexpr float kSideButtonSize = 120.0f;
+constexpr float kSideButtonTop = kScreenMargin + 200.0f;
+constexpr engine::Color kShade{0, 0, 0, 150};
+constexpr float kAlertSeconds = 2.0f;
+constexpr Vec2 kDialogSize{900.0f, 440.0f};
+constexpr Vec2 kDialogButtonSize{260.0f, 90.0f};
+constexpr Vec2 kDeathButtonSize{380.0f, 120.0f};
+
+template <class T>
+std::function<void()> Call(T& component, void (T::*operation)()) {
+  engine::ComponentRef<T> ref = component.RefAs(&component);
+  return [ref, operation] {
+    if (T* target = ref.Get()) (target->*operation)();
+  };
+}
+
+// A gauge: a dark bar, its fill from the left, and its numbers over both.
+void Gage(GameObject& parent, const char* name, float top, engine::Color color, engine::ComponentRef<engine::Image>& fill,
+          engine::ComponentRef<engine::Label>& text) {
+  GameObject& bar = ui::Box(parent, name, kTopLeft, kTopLeft, {0.0f, top}, {kStatusSize.x, kGageHeight});
+  ui::AddImage(bar, "", kGageBack);
+  engine::Image& fill_image = ui::AddImage(ui::Area(bar, paths::kGageFill, 4.0f, 4.0f, 4.0f, 4.0f), "", color);
+  fill_image.fill_method = engine::Image::FillMethod::Horizontal;
+  fill_image.SetFillAmount(0.0f);
+  fill = fill_image.RefAs(&fill_image);
+  engine::Label& label = ui::Text(bar, paths::kGageText, "", kGageFont);
+  label.bold = true;
+  text = label.RefAs(&label);
+}
+
+void BuildFigures(GameObject& hud) {
+  GameObject& status = ui::Box(hud, paths::kStatusHud, kTopLeft, kTopLeft, {kScreenMargin, kScreenMargin}, kStatusSize);
+  GameUiManager& figures = status.AddComponent<GameUiManager>();
+
+  GameObject& caption = ui::Box(status, "LevelCaption", kTopLeft, kTopLeft, {0.0f, 0.0f}, {80.0f, 60.0f});
+  ui::AddLabel(caption, "Lv.", kFigureFont, engine::HorizontalAlign::Left).bold = true;
+  GameObject& level = ui::Box(status, paths::kLevelText, kTopLeft, kTopLeft, {80.0f, 0.0f}, {140.0f, 60.0f});
+  engine::Label& level_label = ui::AddLabel(level, "", kFigureFont, engine::HorizontalAlign::Left);
+  level_label.bold = true;
+  figures.level_text = level_label.RefAs(&level_label);
+
+  GameObject& coin = ui::Box(status, "GoldIcon", kTopLeft, kTopLeft, {230.0f, 6.0f}, {48.0f, 48.0f});
+  ui::AddImage(coin, "Images/Money/money5").raycast_target = false;
+  GameObject& gold = ui::Box(status, paths::kGoldText, kTopLeft, kTopLeft, {290.0f, 0.0f}, {350.0f, 60.0f});
+  engine::Label& gold_label = ui::AddLabel(gold, "", kFigureFont, engine::HorizontalAlign::Left);
+  figures.gold_text = gold_label.RefAs(&gold_label);
+
+  Gage(status, paths::kHpGage, 66.0f, kHpColor, figures.player_hp_gage, figures.hp_text);
+  Gage(status, paths::kExpGage, 66.0f + kGageHeight + 10.0f, kExpColor, figures.player_exp_gage, figures.exp_text);
+}
+
+GameObject& SideButton(GameObject& hud, const char* name, float x, const char* caption) {
+  GameObject& button = ui::Box(hud, name, kTopLeft, kTopLeft, {x, kSideButtonTop}, {kSideButtonSize, kSideButtonSize});
+  ui::AddButton(button, ui_art::kButton, caption, 34, nullptr);
+  return button;
+}
+
+void BuildMagnet(GameObject& hud) {
+  GameObject& button = SideButton(hud, paths::kMagnetButton, kScreenMargin, "자석");
+  // The shade sweeps away as the cool-down runs out.
+  engine::Image& shade = ui::AddImage(ui::Area(button, paths::kCoolDown), "", kShade);
+  shade.fill_method = engine::Image::FillMethod::Radial;
+  shade.raycast_target = false;
+  MargnetSkill& magnet = button.AddComponent<MargnetSkill>();
+  magnet.cool_img = shade.RefAs(&shade);
+  if (GameObject* folder = hud.scene().Find(drop_names::kDropFolder)) magnet.item_folder = folder->Ref();
+  button.GetComponent<engine::Button>()->onClick.AddListener(Call(magnet, &MargnetSkill::MargnetButton));
+}
+
+GameObject& BuildRebirthDialog(GameObject& dialogs, RebirthManager& rebirth) {
+  GameObject& dialog = ui::Box(dialogs, paths::kRebirthDialog, {0.5f, 0.5f}, {0.5f, 0.5f}, {0.0f, 0.0f}, kDialogSize);
+  ui::AddImage(dialog, ui_art::kPanel);
+  DialogButtonEvent& events = dialog.AddComponent<DialogButtonEvent>();
+  engine::Label& message = ui::Text(dialog, paths::kMessage,
+                                    "환생하면 레벨 1부터 다시 시작해요.\n투자한 능력치는 사라지고 장비는 모두 해제됩니다.\n"
+                                    "환생할까요?",
+                                    34);
+  message.color = ui_art::kInk;
+  message.gameObject().GetComponent<engine::UiRect>()->Stretch(40.0f, 40.0f, 40.0f, 150.0f);
+  GameObject& ok = ui::Box(dialog, paths::kOkButton, {0.5f, 1.0f}, {0.5f, 1.0f}, {-150.0f, -36.0f}, kDialogButtonSize);
+  ui::AddButton(ok, ui_art::kButton, "환생", 36, Call(rebirth, &RebirthManager::RebirthOk));
+  GameObject& cancel =
+      ui::Box(dialog, paths::kCloseButton, {0.5f, 1.0f}, {0.5f, 1.0f}, {150.0f, -36.0f}, kDialogButtonSize);
+  ui::AddButton(cancel, ui_art::kButton, "취소", 36, Call(events, &DialogButtonEvent::CloseButton));
+  dialog.SetActive(false);
+  return dialog;
+}
+
+void BuildRebirth(GameObject& hud) {
+  GameObject& button = SideButton(hud, paths::kRebirthButton, kScreenMargin + kSideButtonSize + 20.0f, "환생");
+  RebirthManager& rebirth = button.AddComponent<RebirthManager>();
+  button.GetComponent<engine::Button>()->onClick.AddListener(Call(rebirth, &RebirthManager::RebirthButton));
+  if (GameObject* dialogs = hud.parent() != nullptr ? hud.parent()->FindChild(paths::kDialogsName) : nullptr) {
+    rebirth.rebirth_dialog = BuildRebirthDialog(*dialogs, rebirth).Ref();
+  }
+}
+
+// Shown by the pick-up when a drop finds no room; it hides itself again.
+void BuildInventoryFullAlert(GameObject& hud) {
+  GameObject& alert =
+      ui::Box(hud, paths::kInventoryFullAlert, {0.5f, 0.0f}, {0.5f, 0.0f}, {0.0f, kSideButtonTop}, {760.0f, 100.0f});
+  ui::AddImage(alert, ui_art::kPanel).raycast_target = false;
+  ui::Text(alert, paths::kMessage, "인벤토리가 가득 찼어요!", 36).color = ui_art::kInk;
+  alert.AddComponent<SelfDisable>().disable_time = kAlertSeconds;
+  alert.SetActive(false);
+  const std::string area = std::string(field_names::kPlayer) + "/" + drop_names::kItemPickArea;
+  if (GameObject* pick_area = hud.scene().Find(area)) {
+    if (auto* pick = pick_area->GetComponent<PlayerItemPick>()) pick->alert_msg = alert.Ref();
+  }
+}
+
+}  // namespace
+
+void BuildDropsAndLevelUp(engine::Scene& scene) {
+  RegisterLevelUpEffect();
+  BuildDropArea(scene);
+  GameObject* player = scene.Find(field_names::kPlayer);
+  if (player != nullptr) BuildItemPickArea(*player);
+  LevelUpManager& level_up = scene.CreateObject("LevelUpManager").AddComponent<LevelUpManager>();
+  if (player != nullptr) level_up.player = player->Ref();
+}
+
+void BuildPlayerStatusHud(GameObject& hud, MainSceneManagers& /*managers*/) {
+  BuildFigures(hud);
+  BuildMagnet(hud);
+  BuildRebirth(hud);
+  BuildInventoryFullAlert(hud);
+}
+
+void BuildDeathChoices(GameObject& death_panel) {
+  DeathManager& death = death_panel.AddComponent<DeathManager>();
+  GameObject& content = *death_panel.FindChild(paths::kContent);
+  GameObject& revive =
+      ui::Box(content, paths::kReviveButton, {0.5f, 0.5f}, {0.5f, 0.5f}, {-220.0f, 0.0f}, kDeathButtonSize);
+  ui::AddButton(revive, ui_art::kButton, "부활하기\n<size=28>(경험치 10% 감소)</size>", 36, Call(death, &DeathManager::ReviveButton));
+  GameObject& talisman =
+      ui::Box(content, paths::kTalismanButton, {0.5f, 0.5f}, {0.5f, 0.5f}, {220.0f, 0.0f}, kDeathButtonSize);
+  ui::AddButton(talisman, ui_art::kButton, "부적 쓰고 부활", 40, Call(death, &DeathManager::ItemButton));
+}
+
+}  // namespace dotori

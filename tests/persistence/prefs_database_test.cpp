@@ -8,6 +8,7 @@
 #include "persistence/serialization.h"
 #include "persistence/setting_keys.h"
 #include "persistence_fixture.h"
+#include "platform/core/state_dump.h"
 
 namespace dotori {
 namespace {
@@ -185,6 +186,34 @@ TEST_F(PrefsDatabaseTest, ALaterHolderBecomesTheInstanceAndALeavingOneClearsOnly
   first_object.Remove();
   scene.Tick(1.0f / 60);
   EXPECT_TRUE(PrefsDatabase::instance.Is(&second));
+}
+
+}  // namespace
+}  // namespace dotori
+
+namespace dotori {
+namespace {
+
+TEST(SaveStateDumpTest, TheStateDumpShowsTheRecordsAndTheSettings) {
+  testing::StorageReset reset;
+  testing::UseMemoryStore();
+  {
+    testing::SaveScene s;
+    s.prefs->nickname = "닉네임55";
+    s.prefs->effect_sound = 0.7f;
+    s.registry->player_data.level = 33;
+    const nlohmann::json state = engine::StateDump::Collect();
+    EXPECT_EQ(state["settings"]["nickname"], "닉네임55");
+    EXPECT_EQ(state["settings"]["effect_sound"], 0.7);
+    EXPECT_EQ(state["settings"].size(), 26u);
+    EXPECT_EQ(state["records"]["player_data"]["level"], 33);
+    EXPECT_EQ(state["records"]["skill_data"].size(), 15u);
+    s.prefs->SaveAllData();
+  }
+  // With the scene gone the settings come from the store, and there are no records.
+  const nlohmann::json state = engine::StateDump::Collect();
+  EXPECT_EQ(state["settings"]["nickname"], "닉네임55");
+  EXPECT_TRUE(state["records"].is_null());
 }
 
 }  // namespace

@@ -268,13 +268,13 @@ Status ReadValue(const Member& m, const Value& v, std::vector<R>& out) {
   out.clear();
   out.reserve(items.size());
   for (std::size_t i = 0; i < items.size(); ++i) {
-    const std::string where = m.Where() + "[" + std::to_string(i) + "]";
+    auto where = [&] { return m.Where() + "[" + std::to_string(i) + "]"; };
     const NodeRef* node = engine::nrbf::AsNode(items[i]);
     if (!node) {
-      return Fail(where + " is " + engine::nrbf::DescribeValue(m.graph(), items[i]) + ", not a " + std::string(R::kRecordName));
+      return Fail(where() + " is " + engine::nrbf::DescribeValue(m.graph(), items[i]) + ", not a " + std::string(R::kRecordName));
     }
     auto record = ReadObject<R>(m.graph(), *node);
-    if (!record) return Fail(where + ": " + record.error().reason);
+    if (!record) return Fail(where() + ": " + record.error().reason);
     out.push_back(std::move(record).value());
   }
   return {};
@@ -296,12 +296,12 @@ SaveResult<OrderedMap<std::int32_t, R>> ReadMap(const Graph& graph, NodeRef node
   for (const auto& [key, value] : entries) {
     const auto* code = std::get_if<std::int32_t>(&key);
     if (!code) return Fail(where + ": a key is " + engine::nrbf::DescribeValue(graph, key) + ", not Int32");
-    const std::string entry = where + "[" + std::to_string(*code) + "]";
-    if (map.ContainsKey(*code)) return Fail(entry + " appears twice");
+    auto entry = [&] { return where + "[" + std::to_string(*code) + "]"; };
+    if (map.ContainsKey(*code)) return Fail(entry() + " appears twice");
     const NodeRef* record_node = engine::nrbf::AsNode(value);
-    if (!record_node) return Fail(entry + " is " + engine::nrbf::DescribeValue(graph, value) + ", not a " + std::string(R::kRecordName));
+    if (!record_node) return Fail(entry() + " is " + engine::nrbf::DescribeValue(graph, value) + ", not a " + std::string(R::kRecordName));
     auto record = ReadObject<R>(graph, *record_node);
-    if (!record) return Fail(entry + ": " + record.error().reason);
+    if (!record) return Fail(entry() + ": " + record.error().reason);
     map.Add(*code, std::move(record).value());
   }
   return map;

@@ -1,6 +1,7 @@
 #include <array>
 #include <functional>
 
+#include "field/player_controls_builder.h"
 #include "platform/core/game_object.h"
 #include "platform/ui/button.h"
 #include "platform/ui/label.h"
@@ -59,6 +60,7 @@ void BuildHud(engine::GameObject& canvas, MainSceneManagers& managers) {
   engine::GameObject& hud = *canvas.FindChild(paths::kHudName);
   BuildMenuButtons(hud);
   BuildPlayerStatusHud(hud, managers);
+  BuildPlayerControls(hud);
 
   // Below the menu row, right-aligned: which field or boss this run is.
   engine::GameObject& map_info =

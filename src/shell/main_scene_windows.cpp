@@ -66,9 +66,11 @@ engine::GameObject& BuildAdsDialog(engine::GameObject& popups) {
   return window;
 }
 
-// No close button: the tutorial's last page closes it and lets the game run again.
+// Until the tutorial's pages exist its window closes like the others, so a first launch is never
+// left behind a window with no way out; the last page will close it later.
 engine::GameObject& BuildTutorialWindow(engine::GameObject& popups) {
-  return BuildWindowFrame(popups, paths::kTutorialPopup, "튜토리얼", kFeatureWindowSize, nullptr);
+  return BuildWindowFrame(popups, paths::kTutorialPopup, "튜토리얼", kFeatureWindowSize,
+                          CallPopups(&PopupUiManager::CloseTutorial));
 }
 
 engine::GameObject& BuildGuideWindow(engine::GameObject& popups) {

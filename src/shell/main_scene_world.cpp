@@ -1,6 +1,7 @@
+#include "field/character_builder.h"
+#include "field/field_map.h"
 #include "platform/core/game_object.h"
 #include "platform/core/scene.h"
-#include "platform/render/camera2d.h"
 #include "platform/ui/canvas.h"
 #include "platform/ui/ui_rect.h"
 #include "shell/main_scene_areas.h"
@@ -8,22 +9,12 @@
 #include "shell/ui_factory.h"
 
 namespace dotori {
-namespace {
 
-constexpr engine::Color kFieldSky{120, 176, 222, 255};
+// The one map of the field, the boss arena and the time attack, with its camera.
+void BuildMapArea(engine::Scene& scene) { BuildFieldMap(scene); }
 
-}  // namespace
-
-// The field's builders take this area over: the floor, the platforms, the spawner and the
-// camera that follows the character. Until then the field is an empty sky.
-void BuildMapArea(engine::Scene& scene) {
-  engine::GameObject& camera = scene.CreateObject("Main Camera");
-  camera.AddComponent<engine::Camera2D>().SetBackgroundColor(kFieldSky);
-  scene.CreateObject("Map");
-}
-
-// The field's builders take this area over: the character and its controls.
-void BuildCharacterArea(engine::Scene& /*scene*/) {}
+// The character; its on-screen controls are part of the HUD.
+void BuildCharacterArea(engine::Scene& scene) { BuildCharacter(scene); }
 
 engine::GameObject& BuildCanvas(engine::Scene& scene) {
   engine::GameObject& canvas = scene.CreateObject(paths::kCanvas);

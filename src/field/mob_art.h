@@ -11,10 +11,10 @@ inline constexpr const char* kHitState = "Hit";
 inline constexpr const char* kDieState = "Die";
 inline constexpr const char* kRunParameter = "is_run";
 
-// The HP bar over every mob: a frame 32 x 6 pixels and its fill 30 x 4, both at 32 pixels a
+// The HP bar over every mob: a frame 24 x 4 pixels and its fill 22 x 2, both at 32 pixels a
 // unit; the fill shrinks toward its left end.
-inline constexpr const char* kHpBarFrame = "Mob/hp_bar";
-inline constexpr const char* kHpBarFill = "Mob/hp_bar_fill";
-inline constexpr float kHpBarFillWidth = 30.0f / 32.0f;
+inline constexpr const char* kHpBarFrame = "Images/UI/mob_hp_bg";
+inline constexpr const char* kHpBarFill = "Images/UI/mob_hp_fill";
+inline constexpr float kHpBarFillWidth = 22.0f / 32.0f;
 
 }  // namespace dotori::mob_art

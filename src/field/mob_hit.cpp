@@ -2,11 +2,11 @@
 
 #include <algorithm>
 #include <cstdint>
-#include <cstdio>
 #include <limits>
 
 #include "data/data_manager.h"
 #include "field/field_mob_data.h"
+#include "field/hit_effect_templates.h"
 #include "field/mob_numbers.h"
 #include "persistence/prefs_database.h"
 #include "platform/core/game_object.h"
@@ -22,12 +22,6 @@ namespace {
 std::int32_t ClampToInt32(std::int64_t value) {
   return static_cast<std::int32_t>(std::clamp<std::int64_t>(value, std::numeric_limits<std::int32_t>::min(),
                                                             std::numeric_limits<std::int32_t>::max()));
-}
-
-std::string SkillEffectPath(std::size_t type) {
-  char digits[8];
-  std::snprintf(digits, sizeof digits, "%02d", static_cast<int>(type));
-  return std::string("Effect/skill_effect") + digits;
 }
 
 // The stored settings the reward reads; without the settings holder, their first-launch values.
@@ -57,7 +51,7 @@ void MobHit::Awake() {
     if (auto* anim = model->GetComponent<engine::Animator>()) m_anim = anim->RefAs(anim);
   }
   if (engine::GameObject* folder = scene().Find("Effect Folder")) skill_effect_folder = folder->Ref();
-  for (std::size_t i = 0; i < kSkillEffectCount; ++i) skill_effect[i] = SkillEffectPath(i);
+  for (std::size_t i = 0; i < kSkillEffectCount; ++i) skill_effect[i] = HitEffectPath(static_cast<int>(i));
   m_default_data = FieldMobKind();
   m_level_data = FieldMobLevel();
   m_level_data.reward_exp = mob_numbers::Scaled(m_level_data.reward_exp, m_default_data.exp_rate);

@@ -35,7 +35,7 @@ struct MobBody {
   float height;
 };
 
-MobBody BodyOf(int code) { return code == kGoblinBossCode ? MobBody{1.0f, 1.5f} : MobBody{0.7f, 1.0f}; }
+MobBody BodyOf(int code) { return code == kGoblinBossCode ? MobBody{1.0f, 1.4f} : MobBody{0.7f, 1.0f}; }
 
 void BuildBody(GameObject& root, const MobBody& size) {
   auto& body = root.AddComponent<engine::Rigidbody2D>();

@@ -15,6 +15,7 @@
 #include "data/setting_skill_data.h"
 #include "field/field_map.h"
 #include "field/field_names.h"
+#include "field/hit_effect_templates.h"
 #include "field/mob_hit.h"
 #include "field/mob_respawn.h"
 #include "field/mob_respawn_builder.h"
@@ -128,6 +129,7 @@ class MobTest : public ::testing::Test {
     GameManager::boss_mode = false;
     GameManager::time_attack_mode = false;
     RegisterMobTemplates();
+    RegisterHitEffectTemplates();
   }
   ~MobTest() override {
     engine::Random::ClearOverride();

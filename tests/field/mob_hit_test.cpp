@@ -171,6 +171,9 @@ TEST_P(HitEffectTest, TheFirstHitOfAnAttackShowsItsTypesEffectAtTheMob) {
   ASSERT_EQ(EffectFolder().ChildCount(), 1u);
   EXPECT_EQ(EffectFolder().Child(0).name(), c.effect);
   EXPECT_EQ(EffectFolder().Child(0).position(), mob.position());
+  // It plays once and goes.
+  Seconds(0.6f);
+  EXPECT_EQ(EffectFolder().ChildCount(), 0u);
 }
 
 INSTANTIATE_TEST_SUITE_P(Types, HitEffectTest,

@@ -6,6 +6,7 @@
 
 #include "data/data_manager.h"
 #include "field/field_mob_data.h"
+#include "field/field_names.h"
 #include "field/hit_effect_templates.h"
 #include "field/mob_numbers.h"
 #include "persistence/prefs_database.h"
@@ -50,7 +51,7 @@ void MobHit::Awake() {
     m_model = model->Ref();
     if (auto* anim = model->GetComponent<engine::Animator>()) m_anim = anim->RefAs(anim);
   }
-  if (engine::GameObject* folder = scene().Find("Effect Folder")) skill_effect_folder = folder->Ref();
+  if (engine::GameObject* folder = scene().Find(field_names::kEffectFolder)) skill_effect_folder = folder->Ref();
   for (std::size_t i = 0; i < kSkillEffectCount; ++i) skill_effect[i] = HitEffectPath(static_cast<int>(i));
   m_default_data = FieldMobKind();
   m_level_data = FieldMobLevel();

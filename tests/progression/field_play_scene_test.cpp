@@ -1,0 +1,158 @@
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "../shell/main_scene_fixture.h"
+#include "data/data_manager.h"
+#include "field/drop_names.h"
+#include "field/mob_hit.h"
+#include "persistence/prefs_database.h"
+#include "platform/ui/button.h"
+#include "platform/ui/image.h"
+#include "platform/ui/label.h"
+#include "shell/main_scene_paths.h"
+#include "shell/popup_ui_manager.h"
+
+namespace dotori::testing {
+namespace {
+
+// The drops, the level-up, the revives and rebirth as the real main scene wires them.
+class FieldPlaySceneTest : public MainSceneTest {
+ protected:
+  static std::string Hud(const char* name) { return std::string(paths::kHud) + "/" + name; }
+  static std::string Status(const char* name) { return Hud(paths::kStatusHud) + "/" + name; }
+  static std::string Dialog(const char* name) { return std::string(paths::kDialogs) + "/" + name; }
+  static std::string DeathChoice(const char* name) {
+    return std::string(paths::kPopups) + "/" + paths::kDeathPopup + "/" + paths::kContent + "/" + name;
+  }
+
+  void Click(const std::string& path) { Object(path).GetComponent<engine::Button>()->onClick.Invoke(); }
+  std::string Text(const std::string& path) { return Object(path).GetComponentInChildren<engine::Label>(true)->text(); }
+  float Fill(const char* gage) {
+    return Object(Status(gage) + "/" + paths::kGageFill).GetComponent<engine::Image>()->fill_amount();
+  }
+  PlayerData& Player() { return DataManager::instance->player_data; }
+};
+
+TEST_F(FieldPlaySceneTest, TheHudShowsTheLevelGoldHpAndExperience) {
+  Load();
+  RunFor(2.5f);  // past the start-up's stat recalculation
+  Player().level = 37;
+  Player().gold = 1234567;
+  Player().total_hp = 200;
+  Player().current_hp = 50;
+  Player().exp = DataManager::instance->exp_dict.at(37) / 2;
+  Frame();
+  EXPECT_EQ(Text(Status(paths::kLevelText)), "37");
+  EXPECT_EQ(Text(Status(paths::kGoldText)), "1,234,567 G");
+  EXPECT_EQ(Text(Status(paths::kHpGage)), "50 / 200");
+  EXPECT_EQ(Text(Status(paths::kExpGage)), "50.0 %");
+  RunFor(8.0f);
+  EXPECT_NEAR(Fill(paths::kHpGage), 0.25f, 0.01f);
+  EXPECT_NEAR(Fill(paths::kExpGage), 0.5f, 0.01f);
+
+  // A level-up leaves less experience than the gauge shows: it empties at once, then climbs.
+  Player().level = 38;
+  Player().exp = DataManager::instance->exp_dict.at(38) / 10;
+  Frame();
+  EXPECT_EQ(Fill(paths::kExpGage), 0.0f);
+  RunFor(8.0f);
+  EXPECT_NEAR(Fill(paths::kExpGage), 0.1f, 0.01f);
+
+  Player().level = PlayerData::MAX_LEVEL;
+  Player().gold = 0;
+  RunFor(8.0f);
+  EXPECT_EQ(Text(Status(paths::kExpGage)), "MAX");
+  EXPECT_EQ(Text(Status(paths::kGoldText)), "0 G");
+  EXPECT_NEAR(Fill(paths::kExpGage), 1.0f, 0.01f);
+}
+
+TEST_F(FieldPlaySceneTest, AKillsCoinLandsInTheDropFolderAndTheMagnetTakesItAfterItsCoolDown) {
+  Load();
+  Frame();
+  MobHit::GoldDrop.Raise({4.0f, 0.0f}, 250);
+  engine::GameObject& folder = Object(drop_names::kDropFolder);
+  ASSERT_EQ(folder.ChildCount(), 1u);
+  EXPECT_EQ(folder.Child(0).name(), "250");
+  const std::int64_t gold = Player().gold;
+
+  Click(Hud(paths::kMagnetButton));
+  Frame();
+  EXPECT_EQ(Player().gold, gold);
+  RunFor(31.0f);
+  Click(Hud(paths::kMagnetButton));
+  Frame();
+  EXPECT_EQ(Player().gold, gold + 250);
+  EXPECT_EQ(folder.ChildCount(), 0u);
+  EXPECT_GE(PlayCount("buff"), 1);
+}
+
+TEST_F(FieldPlaySceneTest, ReachingLevelNineOpensTheReviewRequest) {
+  Load();
+  Frame();
+  Player().level = 8;
+  Player().exp = DataManager::instance->exp_dict.at(8);
+  MobHit::LevelUp.Raise();
+  EXPECT_EQ(Player().level, 9);
+  EXPECT_TRUE(Shown(Dialog(paths::kReviewPopup)));
+}
+
+TEST_F(FieldPlaySceneTest, TheRebirthButtonAsksAndItsDialogRebirths) {
+  Load();
+  Frame();
+  Player().level = 50;
+  Click(Hud(paths::kRebirthButton));
+  EXPECT_TRUE(Shown(Dialog(paths::kMainDialogPopup)));
+  EXPECT_FALSE(Shown(Dialog(paths::kRebirthDialog)));
+
+  Player().level = 150;
+  Click(Hud(paths::kRebirthButton));
+  ASSERT_TRUE(Shown(Dialog(paths::kRebirthDialog)));
+  Click(Dialog(paths::kRebirthDialog) + "/" + paths::kCloseButton);
+  EXPECT_FALSE(Shown(Dialog(paths::kRebirthDialog)));
+  EXPECT_EQ(Player().level, 150);
+
+  Click(Hud(paths::kRebirthButton));
+  Click(Dialog(paths::kRebirthDialog) + "/" + paths::kOkButton);
+  EXPECT_FALSE(Shown(Dialog(paths::kRebirthDialog)));
+  EXPECT_EQ(Player().level, 1);
+  EXPECT_EQ(PrefsDatabase::instance->rebirth_count, 1);
+}
+
+TEST_F(FieldPlaySceneTest, ReviveOnTheDeathPanelReloadsTheFieldWithThePenaltyKept) {
+  Load();
+  RunFor(2.5f);  // past the first login
+  Player().level = 90;
+  Player().exp = 300000;
+  Player().total_hp = 1900;
+  Player().current_hp = 0;
+  GameManager::instance->player_life = false;
+  PopupUiManager::instance->OpenDeath();
+  ASSERT_TRUE(Shown(DeathChoice(paths::kReviveButton)));
+  EXPECT_TRUE(Shown(DeathChoice(paths::kTalismanButton)));
+  const int loads = scene().LoadCount();
+
+  Click(DeathChoice(paths::kReviveButton));
+  Frames(3);
+  EXPECT_EQ(scene().LoadCount(), loads + 1);
+  EXPECT_TRUE(GameManager::instance->player_life);
+  EXPECT_FALSE(Shown(std::string(paths::kPopups) + "/" + paths::kDeathPopup));
+  EXPECT_EQ(Player().level, 90);
+  EXPECT_EQ(Player().exp, 62000);
+  EXPECT_EQ(Player().current_hp, Player().total_hp);
+}
+
+TEST_F(FieldPlaySceneTest, TheTalismanButtonWithoutATalismanLeavesThePanelOpen) {
+  Load();
+  Frame();
+  GameManager::instance->player_life = false;
+  PopupUiManager::instance->OpenDeath();
+  const int loads = scene().LoadCount();
+  Click(DeathChoice(paths::kTalismanButton));
+  Frames(2);
+  EXPECT_EQ(scene().LoadCount(), loads);
+  EXPECT_TRUE(Shown(std::string(paths::kPopups) + "/" + paths::kDeathPopup));
+}
+
+}  // namespace
+}  // namespace dotori::testing

@@ -185,6 +185,17 @@ TEST(GeneratedAssets, InterfaceArtWithNineSliceBorders) {
     const Image image = LoadPng(kAssets / (std::string(resource) + ".png"));
     EXPECT_LT(side["slice"][0].get<int>() + side["slice"][2].get<int>(), image.Width()) << resource;
     EXPECT_LT(side["slice"][1].get<int>() + side["slice"][3].get<int>(), image.Height()) << resource;
+    // The middle is stretched both ways, so any line or shade inside it would grow with the box.
+    const int left = side["slice"][0].get<int>();
+    const int top = side["slice"][1].get<int>();
+    const int right = image.Width() - side["slice"][2].get<int>();
+    const int bottom = image.Height() - side["slice"][3].get<int>();
+    const Rgba middle = image.At(left, top);
+    int other = 0;
+    for (int y = top; y < bottom; ++y) {
+      for (int x = left; x < right; ++x) other += image.At(x, y) == middle ? 0 : 1;
+    }
+    EXPECT_EQ(other, 0) << resource << ": the middle between the borders is not one colour";
   }
 }
 

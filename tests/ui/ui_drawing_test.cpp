@@ -1,4 +1,5 @@
 #include <unistd.h>
+#include <cmath>
 #include <filesystem>
 #include <fstream>
 #include <memory>
@@ -197,6 +198,37 @@ TEST_F(UiDrawingTest, ASlicedFrameKeepsItsCorners) {
   EXPECT_FLOAT_EQ(calls[8].dest.y, 390.0f);
   // Too narrow for both side borders: they shrink to share the width, and the middle goes.
   EXPECT_FLOAT_EQ(calls[9].dest.w, 5.0f);
+}
+
+TEST_F(UiDrawingTest, ASlicedFramesPiecesSitOnWholePixelsAndMeet) {
+  WritePngHeader(assets_ / "UI/panel.png", 64, 64);
+  std::ofstream(assets_ / "UI/panel.json") << R"({"slice": [20, 20, 20, 20]})";
+  Resize(1280, 720);  // 2/3 of the canvas: every edge falls between output pixels
+  const RectF box{100.7f, 50.3f, 1270.0f, 820.0f};
+  Box("Window", canvas(), box).AddComponent<Image>().SetSprite("UI/panel");
+  const auto& calls = Draw();
+  ASSERT_EQ(calls.size(), 9u);
+  auto whole = [](float v) { return v == std::round(v); };
+  for (const auto& call : calls) {
+    EXPECT_TRUE(whole(call.dest.x) && whole(call.dest.y) && whole(call.dest.w) && whole(call.dest.h));
+  }
+  auto piece = [&calls](int row, int col) { return calls[static_cast<std::size_t>(row * 3 + col)].dest; };
+  for (int i = 0; i < 3; ++i) {
+    for (int j = 0; j < 2; ++j) {
+      // Side by side and one above the other: no gap, no overlap.
+      EXPECT_FLOAT_EQ(piece(i, j).x + piece(i, j).w, piece(i, j + 1).x);
+      EXPECT_FLOAT_EQ(piece(i, j).y, piece(i, j + 1).y);
+      EXPECT_FLOAT_EQ(piece(j, i).y + piece(j, i).h, piece(j + 1, i).y);
+      EXPECT_FLOAT_EQ(piece(j, i).x, piece(j + 1, i).x);
+    }
+  }
+  const float scale = 2.0f / 3.0f;
+  EXPECT_FLOAT_EQ(calls[0].dest.x, std::round(box.x * scale));
+  EXPECT_FLOAT_EQ(calls[8].dest.x + calls[8].dest.w, std::round((box.x + box.w) * scale));
+  EXPECT_FLOAT_EQ(calls[8].dest.y + calls[8].dest.h, std::round((box.y + box.h) * scale));
+  for (const float border : {calls[0].dest.w, calls[0].dest.h, calls[8].dest.w, calls[8].dest.h}) {
+    EXPECT_NEAR(border, 20.0f * scale, 1.0f);  // 20 picture pixels stay 20 canvas units
+  }
 }
 
 TEST_F(UiDrawingTest, AMissingPictureDrawsThePlaceholder) {

@@ -85,12 +85,22 @@ void UiPainter::DrawSliced(const SpriteFrame& sprite, const RectF& canvas_rect, 
   const float src_y[4] = {s.y, s.y + top, s.y + s.h - bottom, s.y + s.h};
   const float dst_x[4] = {d.x, d.x + left * fit_x, d.x + d.w - right * fit_x, d.x + d.w};
   const float dst_y[4] = {d.y, d.y + top * fit_y, d.y + d.h - bottom * fit_y, d.y + d.h};
+  // Each edge is put on a whole output pixel once and shared by the pieces on both sides of it,
+  // so neighbours meet without a gap or an overlap however the device rounds.
+  float out_x[4];
+  float out_y[4];
+  for (int i = 0; i < 4; ++i) {
+    const Vec2 corner = mapping_.ToOutput(Vec2{dst_x[i], dst_y[i]});
+    out_x[i] = std::round(corner.x);
+    out_y[i] = std::round(corner.y);
+  }
   for (int row = 0; row < 3; ++row) {
     for (int col = 0; col < 3; ++col) {
       const RectF from{src_x[col], src_y[row], src_x[col + 1] - src_x[col], src_y[row + 1] - src_y[row]};
       const RectF to{dst_x[col], dst_y[row], dst_x[col + 1] - dst_x[col], dst_y[row + 1] - dst_y[row]};
-      if (from.w <= 0.0f || from.h <= 0.0f || to.w <= 0.0f || to.h <= 0.0f || !Visible(to)) continue;
-      device_.DrawTexture(sprite.texture, from, mapping_.ToOutput(to), 0.0f, false, false, tint);
+      const RectF out{out_x[col], out_y[row], out_x[col + 1] - out_x[col], out_y[row + 1] - out_y[row]};
+      if (from.w <= 0.0f || from.h <= 0.0f || out.w <= 0.0f || out.h <= 0.0f || !Visible(to)) continue;
+      device_.DrawTexture(sprite.texture, from, out, 0.0f, false, false, tint);
     }
   }
 }

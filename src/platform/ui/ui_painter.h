@@ -37,7 +37,8 @@ class UiPainter {
   // The sprite's `source` (texture pixels) stretched over the canvas rectangle.
   void DrawSprite(const SpriteFrame& sprite, const RectF& source, const RectF& canvas_rect, Color tint);
   // A stretchable picture: its corners keep their size (one picture pixel to one canvas unit,
-  // shrunk if the box is too small for them), its edges stretch one way and its middle both.
+  // shrunk if the box is too small for them), its edges stretch one way and its middle both. The
+  // pieces are placed on whole output pixels and meet without seams.
   void DrawSliced(const SpriteFrame& sprite, const RectF& canvas_rect, Color tint);
   // A fan of canvas points, textured with the sprite laid over `canvas_rect`, or plain colour
   // when the sprite has no texture.

@@ -1,5 +1,6 @@
 #include "field/character_builder.h"
 #include "field/field_map.h"
+#include "field/mob_respawn_builder.h"
 #include "platform/core/game_object.h"
 #include "platform/core/scene.h"
 #include "platform/ui/canvas.h"
@@ -10,8 +11,12 @@
 
 namespace dotori {
 
-// The one map of the field, the boss arena and the time attack, with its camera.
-void BuildMapArea(engine::Scene& scene) { BuildFieldMap(scene); }
+// The one map of the field, the boss arena and the time attack, with its camera and the mob
+// spawner (which spawns only on the field).
+void BuildMapArea(engine::Scene& scene) {
+  BuildFieldMap(scene);
+  BuildMobRespawn(scene);
+}
 
 // The character; its on-screen controls are part of the HUD.
 void BuildCharacterArea(engine::Scene& scene) { BuildCharacter(scene); }

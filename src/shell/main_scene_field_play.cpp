@@ -44,6 +44,8 @@ constexpr float kSideButtonSize = 120.0f;
 constexpr float kSideButtonTop = kScreenMargin + 200.0f;
 constexpr engine::Color kShade{0, 0, 0, 150};
 constexpr float kAlertSeconds = 2.0f;
+// Below the boss-map exit button, which shares the top middle.
+constexpr float kAlertTop = 260.0f;
 constexpr Vec2 kDialogSize{900.0f, 440.0f};
 constexpr Vec2 kDialogButtonSize{260.0f, 90.0f};
 constexpr Vec2 kDeathButtonSize{380.0f, 120.0f};
@@ -140,7 +142,7 @@ void BuildRebirth(GameObject& hud) {
 // Shown by the pick-up when a drop finds no room; it hides itself again.
 void BuildInventoryFullAlert(GameObject& hud) {
   GameObject& alert =
-      ui::Box(hud, paths::kInventoryFullAlert, {0.5f, 0.0f}, {0.5f, 0.0f}, {0.0f, kSideButtonTop}, {760.0f, 100.0f});
+      ui::Box(hud, paths::kInventoryFullAlert, {0.5f, 0.0f}, {0.5f, 0.0f}, {0.0f, kAlertTop}, {760.0f, 100.0f});
   ui::AddImage(alert, ui_art::kPanel).raycast_target = false;
   ui::Text(alert, paths::kMessage, "인벤토리가 가득 찼어요!", 36).color = ui_art::kInk;
   alert.AddComponent<SelfDisable>().disable_time = kAlertSeconds;

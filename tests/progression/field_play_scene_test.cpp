@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <vector>
 
 #include "../shell/main_scene_fixture.h"
 #include "data/data_manager.h"
@@ -10,6 +11,7 @@
 #include "platform/ui/button.h"
 #include "platform/ui/image.h"
 #include "platform/ui/label.h"
+#include "platform/ui/ui_rect.h"
 #include "shell/main_scene_paths.h"
 #include "shell/popup_ui_manager.h"
 
@@ -65,6 +67,27 @@ TEST_F(FieldPlaySceneTest, TheHudShowsTheLevelGoldHpAndExperience) {
   EXPECT_EQ(Text(Status(paths::kExpGage)), "MAX");
   EXPECT_EQ(Text(Status(paths::kGoldText)), "0 G");
   EXPECT_NEAR(Fill(paths::kExpGage), 1.0f, 0.01f);
+}
+
+TEST_F(FieldPlaySceneTest, ThePlayersFiguresAndButtonsSitInsideTheCanvasClearOfTheOtherHudParts) {
+  Load();
+  std::vector<std::string> parts;
+  for (const char* name : {paths::kStatusHud, paths::kMagnetButton, paths::kRebirthButton, paths::kInventoryFullAlert,
+                           paths::kMenuButtonsName, paths::kMapInfoName, paths::kBossClearButton}) {
+    parts.push_back(Hud(name));
+  }
+  std::vector<engine::RectF> rects;
+  for (const std::string& part : parts) {
+    const engine::RectF r = Object(part).GetComponent<engine::UiRect>()->CanvasRect();
+    EXPECT_GE(r.x, 0.0f) << part;
+    EXPECT_GE(r.y, 0.0f) << part;
+    EXPECT_LE(r.x + r.w, 1920.0f) << part;
+    EXPECT_LE(r.y + r.h, 1080.0f) << part;
+    for (const engine::RectF& o : rects) {
+      EXPECT_TRUE(r.x >= o.x + o.w || o.x >= r.x + r.w || r.y >= o.y + o.h || o.y >= r.y + r.h) << part;
+    }
+    rects.push_back(r);
+  }
 }
 
 TEST_F(FieldPlaySceneTest, AKillsCoinLandsInTheDropFolderAndTheMagnetTakesItAfterItsCoolDown) {

@@ -28,6 +28,9 @@ constexpr int kTerrainOrder = -10;
 constexpr float kFloorThickness = 2.0f;
 constexpr float kFloorHalfWidth = 14.0f;
 constexpr float kFloorDepthRows = 5.0f;
+// The camera follows the character to the walls, so the ground is drawn as far as a wide screen
+// can see past them.
+constexpr float kFloorArtHalfWidth = 24.0f;
 constexpr float kWallThickness = 1.0f;
 constexpr float kWallHeight = 30.0f;
 // The platform picture is 12 pixels tall at 32 per unit.
@@ -73,7 +76,7 @@ void BuildFloor(GameObject& map) {
   floor.AddComponent<engine::BoxCollider2D>(Vec2{2.0f * kFloorHalfWidth, kFloorThickness})
       .SetLayer(engine::PhysicsLayer::Ground);
   GameObject& tiles = map.scene().CreateObject("Floor Tiles", &map);
-  for (float x = -kFloorHalfWidth + 0.5f; x < kFloorHalfWidth; x += 1.0f) {
+  for (float x = -kFloorArtHalfWidth + 0.5f; x < kFloorArtHalfWidth; x += 1.0f) {
     AddTile(tiles, field_art::kFloorTile, {x, layout::kFloorTop - 0.5f});
     for (float row = 1.0f; row <= kFloorDepthRows; row += 1.0f) {
       AddTile(tiles, field_art::kFloorFill, {x, layout::kFloorTop - 0.5f - row});

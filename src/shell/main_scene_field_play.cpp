@@ -76,9 +76,9 @@ void BuildFigures(GameObject& hud) {
   GameObject& status = ui::Box(hud, paths::kStatusHud, kTopLeft, kTopLeft, {kScreenMargin, kScreenMargin}, kStatusSize);
   GameUiManager& figures = status.AddComponent<GameUiManager>();
 
-  GameObject& caption = ui::Box(status, "LevelCaption", kTopLeft, kTopLeft, {0.0f, 0.0f}, {80.0f, 60.0f});
+  GameObject& caption = ui::Box(status, "LevelCaption", kTopLeft, kTopLeft, {0.0f, 0.0f}, {64.0f, 60.0f});
   ui::AddLabel(caption, "Lv.", kFigureFont, engine::HorizontalAlign::Left).bold = true;
-  GameObject& level = ui::Box(status, paths::kLevelText, kTopLeft, kTopLeft, {80.0f, 0.0f}, {140.0f, 60.0f});
+  GameObject& level = ui::Box(status, paths::kLevelText, kTopLeft, kTopLeft, {64.0f, 0.0f}, {150.0f, 60.0f});
   engine::Label& level_label = ui::AddLabel(level, "", kFigureFont, engine::HorizontalAlign::Left);
   level_label.bold = true;
   figures.level_text = level_label.RefAs(&level_label);

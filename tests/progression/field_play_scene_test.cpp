@@ -7,6 +7,7 @@
 #include "data/data_manager.h"
 #include "field/drop_names.h"
 #include "field/mob_hit.h"
+#include "field/mob_item_drop.h"
 #include "persistence/prefs_database.h"
 #include "platform/ui/button.h"
 #include "platform/ui/image.h"
@@ -108,6 +109,41 @@ TEST_F(FieldPlaySceneTest, AKillsCoinLandsInTheDropFolderAndTheMagnetTakesItAfte
   EXPECT_EQ(Player().gold, gold + 250);
   EXPECT_EQ(folder.ChildCount(), 0u);
   EXPECT_GE(PlayCount("buff"), 1);
+}
+
+TEST_F(FieldPlaySceneTest, TheCharacterPicksUpByTouchAndAFullInventoryShowsTheNotice) {
+  Load();
+  Frame();
+  engine::GameObject& character = Object("Player");
+  ASSERT_NE(character.FindChild(drop_names::kItemPickArea), nullptr);
+  const std::int64_t gold = Player().gold;
+  MobHit::GoldDrop.Raise(character.position(), 30);
+  Frames(2);
+  EXPECT_EQ(Player().gold, gold + 30);
+  EXPECT_GE(PlayCount("pick"), 1);
+
+  Player().slot_count = static_cast<std::int32_t>(DataManager::instance->inventory_data.equip_list.size());
+  MobItemDrop* drops = Object(drop_names::kMobItemDrop).GetComponent<MobItemDrop>();
+  drops->GenerateItem(MobItemDrop::kEquipment, 5001, character.position(), 0);
+  RunFor(1.2f);
+  EXPECT_TRUE(Shown(Hud(paths::kInventoryFullAlert)));
+  RunFor(2.5f);
+  Player().slot_count = 12 + 40;
+  RunFor(0.1f);
+  EXPECT_EQ(DataManager::instance->inventory_data.equip_list.back().code, 5001);
+  RunFor(2.5f);
+  EXPECT_FALSE(Shown(Hud(paths::kInventoryFullAlert)));
+}
+
+TEST_F(FieldPlaySceneTest, ALevelUpPlaysItsEffectOverTheCharacter) {
+  Load();
+  Frame();
+  Player().exp = DataManager::instance->exp_dict.at(1);
+  MobHit::LevelUp.Raise();
+  engine::GameObject* effect = scene().Find("levelup");
+  ASSERT_NE(effect, nullptr);
+  EXPECT_NEAR(effect->position().x, Object("Player").position().x, 0.01f);
+  EXPECT_GE(PlayCount("levelup"), 1);
 }
 
 TEST_F(FieldPlaySceneTest, ReachingLevelNineOpensTheReviewRequest) {

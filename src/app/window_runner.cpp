@@ -125,8 +125,8 @@ int RunWindow(const Options& options) {
     }
     b.device->EndFrame();
     // The software renderer presents at once; hold the frame to 60 a second so the game does not
-    // spin a core for nothing.
-    if (!b.device->PresentWaitsForDisplay()) {
+    // spin a core for nothing. A scripted replay has its own clock and runs as fast as it can.
+    if (!b.device->PresentWaitsForDisplay() && !setup.script) {
       const auto frame_end = now + std::chrono::microseconds(16667);
       if (std::chrono::steady_clock::now() < frame_end) std::this_thread::sleep_until(frame_end);
     }

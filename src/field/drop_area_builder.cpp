@@ -1,6 +1,7 @@
 #include "field/drop_area_builder.h"
 
 #include "field/drop_names.h"
+#include "field/drop_state_dump.h"
 #include "field/drop_template.h"
 #include "field/mob_item_drop.h"
 #include "field/player_item_pick.h"
@@ -19,6 +20,7 @@ constexpr engine::Vec2 kPickAreaSize{0.9f, 1.2f};
 
 engine::GameObject& BuildDropArea(engine::Scene& scene) {
   RegisterDropTemplate();
+  RegisterDropStateDump();
   scene.BeginBuild();
   engine::GameObject& folder = scene.CreateObject(drop_names::kDropFolder);
   engine::GameObject& spawner = scene.CreateObject(drop_names::kMobItemDrop);

@@ -6,7 +6,9 @@
 #include <nlohmann/json.hpp>
 
 #include "platform/core/game_object.h"
+#include "platform/core/scene.h"
 #include "platform/core/state_dump.h"
+#include "platform/render/animator.h"
 #include "shell/game_manager.h"
 #include "shell/popup_ui_manager.h"
 
@@ -51,6 +53,14 @@ nlohmann::json GameSection() {
     out["play_time"] = game->play_time;
   }
   out["shown_windows"] = ShownWindows();
+  // What the character is doing, for scripted runs that check a pose.
+  if (const engine::Scene* scene = engine::Scene::Current()) {
+    if (const engine::GameObject* model = scene->Find("Player/model")) {
+      if (const auto* animator = model->GetComponent<engine::Animator>()) {
+        out["player_animation"] = animator->CurrentStateName();
+      }
+    }
+  }
   return out;
 }
 

@@ -208,4 +208,39 @@ TEST_F(ScreenTest, MainSceneHudOpensAndClosesAWindow) {
   EXPECT_GT(changed, 40) << "the window did not show (" << changed << " of " << samples << " samples differ)";
 }
 
+// The field in the window: after a minute of attacking where the mobs walk past, the scene has
+// mobs, drops on the ground and the character in the middle of a swing.
+TEST_F(ScreenTest, FieldShowsMobsDropsAndTheCharacterAttacking) {
+  ASSERT_NE(std::getenv("DISPLAY"), nullptr) << "run under xvfb-run";
+  std::ostringstream script;
+  script << "wait 5.5\nclick Canvas/Dialogs/UpdateDialog/OkButton\nwait 0.2\n"
+            "click Canvas/Popups/TutorialPopup/CloseButton\nwait 6\n";
+  for (int i = 0; i < 100; ++i) script << "press A\nwait 0.4\n";
+  script << "wait 1\npress A\nwait 0.12\n";
+  const fs::path script_path = folder_ / "hunt.script";
+  std::ofstream(script_path) << script.str();
+  const fs::path shot = folder_ / "field.png";
+  const std::string command = std::string(DOTORI_EXECUTABLE) + " --seed 5 --dump-state --data-dir " +
+                              (folder_ / "data").string() + " --script " + script_path.string() +
+                              " --screenshot " + shot.string() + " 2>/dev/null";
+  const RunResult run = RunCommand(command);
+  ASSERT_EQ(run.exit_code, 0) << run.out;
+  const auto state = nlohmann::json::parse(run.out);
+  EXPECT_GE(state["records"]["record_data"]["mob_kill_count"].get<int>(), 1);
+  EXPECT_GE(state["mobs"]["total_mob_count"].get<int>(), 1);
+  EXPECT_GE(state["drops"].size(), 1u) << state["drops"].dump();
+  EXPECT_EQ(state["game"]["player_animation"].get<std::string>(), "Attack");
+
+  Surface picture = AsRgba(IMG_Load(shot.c_str()));
+  ASSERT_TRUE(picture) << IMG_GetError();
+  std::map<std::uint32_t, int> counts;
+  for (int y = 0; y < picture->h; y += 2) {
+    for (int x = 0; x < picture->w; x += 2) {
+      const SDL_Color c = PixelAt(*picture, x, y);
+      ++counts[(std::uint32_t{c.r} << 16) | (std::uint32_t{c.g} << 8) | c.b];
+    }
+  }
+  EXPECT_GT(counts.size(), 200u);
+}
+
 }  // namespace

@@ -1,8 +1,6 @@
 #include "platform/core/game_object.h"
 
 #include <algorithm>
-#include <cmath>
-#include <numbers>
 #include <string>
 
 #include "platform/core/log.h"
@@ -10,17 +8,6 @@
 #include "platform/core/time.h"
 
 namespace engine {
-namespace {
-
-Vec2 Rotate(Vec2 v, float degrees) {
-  if (degrees == 0.0f) return v;
-  const float r = degrees * std::numbers::pi_v<float> / 180.0f;
-  const float c = std::cos(r);
-  const float s = std::sin(r);
-  return {v.x * c - v.y * s, v.x * s + v.y * c};
-}
-
-}  // namespace
 
 GameObject::GameObject(Scene& scene, std::string name) : scene_(&scene), name_(std::move(name)) {}
 

@@ -2,6 +2,7 @@
 
 #include <cmath>
 #include <cstdint>
+#include <numbers>
 
 namespace engine {
 
@@ -20,6 +21,15 @@ struct Vec2 {
   constexpr bool operator==(const Vec2&) const = default;
   float Length() const { return std::sqrt(x * x + y * y); }
 };
+
+// Turns a vector counter-clockwise by `degrees`.
+inline Vec2 Rotate(Vec2 v, float degrees) {
+  if (degrees == 0.0f) return v;
+  const float r = degrees * std::numbers::pi_v<float> / 180.0f;
+  const float c = std::cos(r);
+  const float s = std::sin(r);
+  return {v.x * c - v.y * s, v.x * s + v.y * c};
+}
 
 struct Color {
   std::uint8_t r = 255;

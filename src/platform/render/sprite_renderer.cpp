@@ -22,14 +22,6 @@ const SpriteFrame& PlaceholderFrame() {
   return frame;
 }
 
-Vec2 Rotate(Vec2 v, float degrees) {
-  if (degrees == 0.0f) return v;
-  const float r = degrees * std::numbers::pi_v<float> / 180.0f;
-  const float c = std::cos(r);
-  const float s = std::sin(r);
-  return {v.x * c - v.y * s, v.x * s + v.y * c};
-}
-
 }  // namespace
 
 SpriteRenderer::SpriteRenderer(std::string sprite) : sprite_(std::move(sprite)), creation_index_(NextCreationIndex()) {}

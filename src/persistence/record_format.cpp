@@ -98,7 +98,7 @@ class GraphWriter {
   }
 
   SaveResult<std::vector<std::uint8_t>> Finish(NodeRef root) {
-    NRBF_ASSIGN(Graph graph, builder_.Build(root));
+    NRBF_ASSIGN(engine::nrbf::CheckedGraph graph, builder_.BuildChecked(root));
     return engine::nrbf::WriteGraph(graph);
   }
 

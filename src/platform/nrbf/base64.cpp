@@ -23,31 +23,38 @@ std::string DescribeChar(char c) {
   return std::string("byte 0x") + kHex[u >> 4] + kHex[u & 15];
 }
 
+// Finds the first fault of a text the fast decoder gave up on, in the order the faults are
+// reported: a character outside the alphabet, then a length that is not a multiple of 4.
+Error DescribeFault(std::string_view text, std::size_t body) {
+  for (std::size_t i = 0; i < body; ++i) {
+    if (kDecode[static_cast<unsigned char>(text[i])] < 0) {
+      if (text[i] == '=') return Fail("padding '=' before the end of the Base64 text", i);
+      return Fail(DescribeChar(text[i]) + " is not a Base64 character", i);
+    }
+  }
+  return Fail("Base64 text length " + std::to_string(text.size()) + " is not a multiple of 4 (missing or extra padding)", text.size());
+}
+
 }  // namespace
 
 std::string EncodeBase64(std::span<const std::uint8_t> bytes) {
-  std::string out;
-  out.reserve((bytes.size() + 2) / 3 * 4);
+  std::string out((bytes.size() + 2) / 3 * 4, '=');
+  char* p = out.data();
   std::size_t i = 0;
-  for (; i + 3 <= bytes.size(); i += 3) {
+  for (; i + 3 <= bytes.size(); i += 3, p += 4) {
     const std::uint32_t n = (std::uint32_t{bytes[i]} << 16) | (std::uint32_t{bytes[i + 1]} << 8) | bytes[i + 2];
-    out.push_back(kAlphabet[(n >> 18) & 63]);
-    out.push_back(kAlphabet[(n >> 12) & 63]);
-    out.push_back(kAlphabet[(n >> 6) & 63]);
-    out.push_back(kAlphabet[n & 63]);
+    p[0] = kAlphabet[(n >> 18) & 63];
+    p[1] = kAlphabet[(n >> 12) & 63];
+    p[2] = kAlphabet[(n >> 6) & 63];
+    p[3] = kAlphabet[n & 63];
   }
+  // The "=" already stand where the last group is short.
   const std::size_t rest = bytes.size() - i;
-  if (rest == 1) {
-    const std::uint32_t n = std::uint32_t{bytes[i]} << 16;
-    out.push_back(kAlphabet[(n >> 18) & 63]);
-    out.push_back(kAlphabet[(n >> 12) & 63]);
-    out.append("==");
-  } else if (rest == 2) {
-    const std::uint32_t n = (std::uint32_t{bytes[i]} << 16) | (std::uint32_t{bytes[i + 1]} << 8);
-    out.push_back(kAlphabet[(n >> 18) & 63]);
-    out.push_back(kAlphabet[(n >> 12) & 63]);
-    out.push_back(kAlphabet[(n >> 6) & 63]);
-    out.push_back('=');
+  if (rest > 0) {
+    const std::uint32_t n = (std::uint32_t{bytes[i]} << 16) | (rest == 2 ? std::uint32_t{bytes[i + 1]} << 8 : 0u);
+    p[0] = kAlphabet[(n >> 18) & 63];
+    p[1] = kAlphabet[(n >> 12) & 63];
+    if (rest == 2) p[2] = kAlphabet[(n >> 6) & 63];
   }
   return out;
 }
@@ -57,30 +64,31 @@ Result<std::vector<std::uint8_t>> DecodeBase64(std::string_view text) {
   std::size_t padding = 0;
   if (!text.empty() && text.back() == '=') padding = (text.size() >= 2 && text[text.size() - 2] == '=') ? 2 : 1;
   const std::size_t body = text.size() - padding;
-  for (std::size_t i = 0; i < body; ++i) {
-    if (kDecode[static_cast<unsigned char>(text[i])] < 0) {
-      if (text[i] == '=') return Fail("padding '=' before the end of the Base64 text", i);
-      return Fail(DescribeChar(text[i]) + " is not a Base64 character", i);
-    }
-  }
-  if (text.size() % 4 != 0) {
-    return Fail("Base64 text length " + std::to_string(text.size()) + " is not a multiple of 4 (missing or extra padding)", text.size());
-  }
+  if (text.size() % 4 != 0) return DescribeFault(text, body);
 
-  std::vector<std::uint8_t> out;
-  out.reserve(body / 4 * 3 + 2);
-  std::uint32_t acc = 0;
-  int bits = 0;
-  for (std::size_t i = 0; i < body; ++i) {
-    acc = (acc << 6) | static_cast<std::uint32_t>(kDecode[static_cast<unsigned char>(text[i])]);
-    bits += 6;
-    if (bits >= 8) {
-      bits -= 8;
-      out.push_back(static_cast<std::uint8_t>(acc >> bits));
-      acc &= (1u << bits) - 1;
-    }
+  // With the length a multiple of 4, the body is whole groups and then 0, 2 or 3 characters.
+  const std::size_t tail = body % 4;
+  std::vector<std::uint8_t> out(body / 4 * 3 + (tail == 0 ? 0 : tail - 1));
+  auto sextet = [&](std::size_t i) { return static_cast<std::int32_t>(kDecode[static_cast<unsigned char>(text[i])]); };
+  std::uint8_t* p = out.data();
+  std::size_t i = 0;
+  for (; i + 4 <= body; i += 4, p += 3) {
+    const std::int32_t a = sextet(i), b = sextet(i + 1), c = sextet(i + 2), d = sextet(i + 3);
+    if ((a | b | c | d) < 0) return DescribeFault(text, body);
+    const auto n = static_cast<std::uint32_t>((a << 18) | (b << 12) | (c << 6) | d);
+    p[0] = static_cast<std::uint8_t>(n >> 16);
+    p[1] = static_cast<std::uint8_t>(n >> 8);
+    p[2] = static_cast<std::uint8_t>(n);
   }
-  if (acc != 0) return Fail("non-zero bits after the last byte of the Base64 text", body - 1);
+  if (tail == 0) return out;
+  const std::int32_t a = sextet(i), b = sextet(i + 1), c = tail == 3 ? sextet(i + 2) : 0;
+  if ((a | b | c) < 0) return DescribeFault(text, body);
+  const auto n = static_cast<std::uint32_t>((a << 18) | (b << 12) | (c << 6));
+  p[0] = static_cast<std::uint8_t>(n >> 16);
+  if (tail == 3) p[1] = static_cast<std::uint8_t>(n >> 8);
+  // The bits of the last character that no byte took must be zero.
+  const std::uint32_t unused = tail == 3 ? n & 0xFFu : n & 0xFFFFu;
+  if (unused != 0) return Fail("non-zero bits after the last byte of the Base64 text", body - 1);
   return out;
 }
 

@@ -4,7 +4,6 @@
 
 #include "platform/nrbf/dotnet_names.h"
 #include "platform/nrbf/type_names.h"
-#include "platform/nrbf/validate.h"
 
 namespace engine::nrbf {
 
@@ -56,6 +55,7 @@ NodeRef GraphBuilder::AddArray(MemberType element, std::span<const Value> elemen
   a.lengths = {static_cast<std::int32_t>(elements.size())};
   a.lower_bounds = {0};
   a.element_type = std::move(element);
+  a.entries.reserve(elements.size());
   for (std::size_t i = 0; i < elements.size(); ++i) {
     if (!IsNull(elements[i])) a.entries.push_back({static_cast<std::uint32_t>(i), elements[i]});
   }
@@ -63,8 +63,13 @@ NodeRef GraphBuilder::AddArray(MemberType element, std::span<const Value> elemen
 }
 
 NodeRef GraphBuilder::AddInt32Array(std::span<const std::int32_t> elements) {
-  std::vector<Value> values(elements.begin(), elements.end());
-  return AddArray(MemberType::Of(PrimitiveType::Int32), values);
+  ArrayNode a;
+  a.lengths = {static_cast<std::int32_t>(elements.size())};
+  a.lower_bounds = {0};
+  a.element_type = MemberType::Of(PrimitiveType::Int32);
+  a.entries.reserve(elements.size());
+  for (std::size_t i = 0; i < elements.size(); ++i) a.entries.push_back({static_cast<std::uint32_t>(i), elements[i]});
+  return Add({0, std::move(a)});
 }
 
 NodeRef GraphBuilder::AddArrayNode(ArrayNode array) { return Add({0, std::move(array)}); }
@@ -129,10 +134,14 @@ MemberType GraphBuilder::DictionaryType(const MemberType& key, const MemberType&
 }
 
 Result<Graph> GraphBuilder::Build(NodeRef root) {
+  NRBF_ASSIGN(CheckedGraph checked, BuildChecked(root));
+  return std::move(checked).Release();
+}
+
+Result<CheckedGraph> GraphBuilder::BuildChecked(NodeRef root) {
   if (fault_) return Fail(*fault_);
   graph_.root = root;
-  NRBF_CHECK(ValidateGraph(graph_));
-  return std::move(graph_);
+  return CheckedGraph::Check(std::move(graph_));
 }
 
 NodeRef GraphBuilder::Add(Node node) {

@@ -6,9 +6,11 @@
 #include <span>
 #include <string>
 #include <string_view>
+#include <unordered_map>
 #include <utility>
 #include <vector>
 
+#include "platform/nrbf/checked_graph.h"
 #include "platform/nrbf/graph.h"
 #include "platform/nrbf/result.h"
 
@@ -80,6 +82,8 @@ class GraphBuilder {
 
   // The graph with the given root, checked as the writer will check it.
   Result<Graph> Build(NodeRef root);
+  // The same, kept checked so that WriteGraph need not check it again.
+  Result<CheckedGraph> BuildChecked(NodeRef root);
 
  private:
   NodeRef Add(Node node);
@@ -88,7 +92,7 @@ class GraphBuilder {
 
   Graph graph_;
   std::optional<std::string> fault_;
-  std::map<std::string, NodeRef> shared_strings_;
+  std::unordered_map<std::string, NodeRef> shared_strings_;
   std::map<std::string, NodeRef> comparers_;
   std::map<std::string, NodeRef> empty_arrays_;
   std::map<std::string, ClassType> system_classes_;

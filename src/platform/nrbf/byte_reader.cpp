@@ -4,38 +4,13 @@
 
 namespace engine::nrbf {
 
+Error ByteReader::EndsEarly() const { return Fail("stream ends early"); }
+
 Result<std::span<const std::uint8_t>> ByteReader::Bytes(std::size_t n) {
-  if (n > remaining()) return Fail("stream ends early");
+  if (n > remaining()) return EndsEarly();
   auto s = bytes_.subspan(pos_, n);
   pos_ += n;
   return s;
-}
-
-Result<std::uint8_t> ByteReader::U8() {
-  if (remaining() < 1) return Fail("stream ends early");
-  return bytes_[pos_++];
-}
-
-Result<std::uint16_t> ByteReader::U16() {
-  NRBF_ASSIGN(auto b, Bytes(2));
-  return static_cast<std::uint16_t>(b[0] | (b[1] << 8));
-}
-
-Result<std::uint32_t> ByteReader::U32() {
-  NRBF_ASSIGN(auto b, Bytes(4));
-  return std::uint32_t{b[0]} | (std::uint32_t{b[1]} << 8) | (std::uint32_t{b[2]} << 16) | (std::uint32_t{b[3]} << 24);
-}
-
-Result<std::uint64_t> ByteReader::U64() {
-  NRBF_ASSIGN(auto b, Bytes(8));
-  std::uint64_t v = 0;
-  for (int i = 7; i >= 0; --i) v = (v << 8) | b[static_cast<std::size_t>(i)];
-  return v;
-}
-
-Result<std::int32_t> ByteReader::I32() {
-  NRBF_ASSIGN(std::uint32_t v, U32());
-  return static_cast<std::int32_t>(v);
 }
 
 Result<std::string> ByteReader::LengthPrefixedString() {

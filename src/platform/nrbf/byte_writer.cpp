@@ -1,22 +1,16 @@
 #include "platform/nrbf/byte_writer.h"
 
+#include <algorithm>
+#include <cstring>
+#include <utility>
+
 namespace engine::nrbf {
 
-void ByteWriter::U16(std::uint16_t v) {
-  U8(static_cast<std::uint8_t>(v));
-  U8(static_cast<std::uint8_t>(v >> 8));
-}
-
-void ByteWriter::U32(std::uint32_t v) {
-  for (int i = 0; i < 4; ++i) U8(static_cast<std::uint8_t>(v >> (8 * i)));
-}
-
-void ByteWriter::U64(std::uint64_t v) {
-  for (int i = 0; i < 8; ++i) U8(static_cast<std::uint8_t>(v >> (8 * i)));
-}
+void ByteWriter::Expand(std::size_t n) { bytes_.resize(std::max(bytes_.size() * 2, size_ + std::max<std::size_t>(n, 256))); }
 
 void ByteWriter::Raw(std::string_view bytes) {
-  bytes_.insert(bytes_.end(), bytes.begin(), bytes.end());
+  if (bytes.empty()) return;
+  std::memcpy(Grow(bytes.size()), bytes.data(), bytes.size());
 }
 
 void ByteWriter::LengthPrefixedString(std::string_view utf8) {
@@ -27,6 +21,12 @@ void ByteWriter::LengthPrefixedString(std::string_view utf8) {
   }
   U8(static_cast<std::uint8_t>(length));
   Raw(utf8);
+}
+
+std::vector<std::uint8_t> ByteWriter::Take() {
+  bytes_.resize(size_);
+  size_ = 0;
+  return std::move(bytes_);
 }
 
 }  // namespace engine::nrbf

@@ -1,39 +1,55 @@
 #include "platform/nrbf/collections.h"
 
 #include <bit>
+#include <compare>
+#include <cstdint>
 #include <set>
 #include <string>
+#include <string_view>
 #include <type_traits>
 
 namespace engine::nrbf {
 namespace {
 
 // Keys compare as .NET's default comparers do for the key types a save uses: primitives and
-// strings by value, other objects by identity.
-std::string KeyIdentity(const Graph& graph, const Value& key) {
-  if (const NodeRef* n = AsNode(key)) {
-    if (const auto* s = graph.AsString(*n)) return "s" + s->text;
-    return "n" + std::to_string(n->index);
-  }
-  std::string id = "p" + std::to_string(key.index()) + ":";
+// strings by value, other objects by identity. Kept as plain fields rather than text, so that
+// checking a dictionary for repeated keys allocates nothing per key.
+struct KeyIdentity {
+  std::size_t kind = 0;  // the value's alternative
+  std::uint64_t low = 0;
+  std::uint64_t high = 0;
+  std::string_view text;  // a string key's text; it lives in the graph
+
+  auto operator<=>(const KeyIdentity&) const = default;
+};
+
+KeyIdentity IdentityOf(const Graph& graph, const Value& key) {
+  KeyIdentity id;
+  id.kind = key.index();
   std::visit(
-      [&id](const auto& v) {
+      [&](const auto& v) {
         using T = std::decay_t<decltype(v)>;
-        if constexpr (std::is_same_v<T, float>) {
-          id += std::to_string(std::bit_cast<std::uint32_t>(v));
+        if constexpr (std::is_same_v<T, NodeRef>) {
+          if (const auto* s = graph.AsString(v)) {
+            id.text = s->text;
+          } else {
+            id.low = 1;
+            id.high = v.index;
+          }
+        } else if constexpr (std::is_same_v<T, float>) {
+          id.low = std::bit_cast<std::uint32_t>(v);
         } else if constexpr (std::is_same_v<T, double>) {
-          id += std::to_string(std::bit_cast<std::uint64_t>(v));
-        } else if constexpr (std::is_arithmetic_v<T>) {
-          id += std::to_string(v);
+          id.low = std::bit_cast<std::uint64_t>(v);
+        } else if constexpr (std::is_integral_v<T>) {
+          id.low = static_cast<std::uint64_t>(static_cast<std::int64_t>(v));
         } else if constexpr (std::is_same_v<T, Char>) {
-          id += std::to_string(v.unit);
+          id.low = v.unit;
         } else if constexpr (std::is_same_v<T, Decimal>) {
-          id += std::to_string(v.lo) + "," + std::to_string(v.mid) + "," + std::to_string(v.hi) + "," +
-                std::to_string(v.scale) + (v.negative ? "-" : "+");
-        } else if constexpr (std::is_same_v<T, TimeSpan>) {
-          id += std::to_string(v.ticks);
-        } else if constexpr (std::is_same_v<T, DateTime>) {
-          id += std::to_string(v.ticks);
+          id.low = (std::uint64_t{v.mid} << 32) | v.lo;
+          id.high = (std::uint64_t{v.hi} << 16) | (std::uint64_t{v.scale} << 1) | (v.negative ? 1u : 0u);
+        } else if constexpr (std::is_same_v<T, TimeSpan> || std::is_same_v<T, DateTime>) {
+          // DateTime keys compare by ticks alone, as .NET's do.
+          id.low = static_cast<std::uint64_t>(v.ticks);
         }
       },
       key);
@@ -71,16 +87,17 @@ Result<DictionaryContents> ReadDictionary(const Graph& graph, NodeRef dictionary
   NRBF_ASSIGN(std::optional<ArrayView> pairs, view.GetArray("KeyValuePairs"));
   if (!pairs) return Fail(view.Where("KeyValuePairs") + " is null although HashSize is " + std::to_string(out.hash_size));
   NRBF_ASSIGN(std::vector<Value> elements, pairs->Elements());
-  std::set<std::string> seen;
+  std::set<KeyIdentity> seen;
+  out.entries.reserve(elements.size());
   for (std::size_t i = 0; i < elements.size(); ++i) {
-    const std::string where = view.Where("KeyValuePairs") + "[" + std::to_string(i) + "]";
+    auto where = [&] { return view.Where("KeyValuePairs") + "[" + std::to_string(i) + "]"; };
     const NodeRef* n = AsNode(elements[i]);
-    if (!n) return Fail(where + " is " + DescribeValue(graph, elements[i]) + ", not a key/value pair");
+    if (!n) return Fail(where() + " is " + DescribeValue(graph, elements[i]) + ", not a key/value pair");
     NRBF_ASSIGN(ClassView pair, ClassView::Of(graph, *n));
     NRBF_ASSIGN(Value key, pair.Get("key"));
     NRBF_ASSIGN(Value value, pair.Get("value"));
-    if (IsNull(key)) return Fail(where + " has a null key");
-    if (!seen.insert(KeyIdentity(graph, key)).second) return Fail(where + " repeats a key");
+    if (IsNull(key)) return Fail(where() + " has a null key");
+    if (!seen.insert(IdentityOf(graph, key)).second) return Fail(where() + " repeats a key");
     out.entries.emplace_back(std::move(key), std::move(value));
   }
   return out;

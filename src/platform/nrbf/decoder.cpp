@@ -189,14 +189,9 @@ Status Decoder::FillNextSlot() {
   // The slot is taken before the nested record pushes its own frame.
   frames_.back().next += 1;
   NRBF_ASSIGN(NodeRef node, ReadObjectRecord(*type, offset, /*in_slot=*/true));
-  MemberType declared_copy;
-  if (f.is_array) {
-    declared_copy = std::get<ArrayNode>(graph_.nodes[f.node.index].content).element_type;
-  } else {
-    const auto& c = std::get<ClassNode>(graph_.nodes[f.node.index].content);
-    declared_copy = graph_.layouts[c.layout].members[static_cast<std::size_t>(f.next)].type;
-  }
-  if (auto s = CheckSlotValue(graph_, declared_copy, node); !s) return in_.FailAt(offset, s.error().reason);
+  // Looked up again: the nested record may have moved the holder's layout and node.
+  const MemberType& now_declared = SlotType(f.node, static_cast<std::size_t>(f.next));
+  if (auto s = CheckSlotValue(graph_, now_declared, node); !s) return in_.FailAt(offset, s.error().reason);
   return Store(f.node, f.is_array, f.next, node);
 }
 
@@ -277,11 +272,11 @@ Status Decoder::CountMembers(std::int64_t n, std::size_t offset) {
 
 Status Decoder::RegisterId(std::int32_t id, IdEntry entry, std::size_t offset) {
   if (id == 0) return in_.FailAt(offset, "object id 0 is reserved");
-  auto [it, inserted] = ids_.try_emplace(id, entry);
+  auto [slot, inserted] = ids_.Insert(id, entry);
   if (!inserted) {
     // Only ids nobody may refer to (negative ones, of values written in place) may repeat.
     if (id > 0) return in_.FailAt(offset, "object id " + std::to_string(id) + " appears twice");
-    it->second = entry;
+    *slot = entry;
   }
   return {};
 }

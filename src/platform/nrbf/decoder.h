@@ -12,20 +12,10 @@
 
 #include "platform/nrbf/byte_reader.h"
 #include "platform/nrbf/graph.h"
+#include "platform/nrbf/id_table.h"
 #include "platform/nrbf/reader.h"
 
 namespace engine::nrbf::detail {
-
-// Ids are chosen by whoever wrote the stream; mixing them keeps crafted ids from piling into
-// one bucket.
-struct IdHash {
-  std::size_t operator()(std::int32_t id) const {
-    std::uint64_t x = static_cast<std::uint32_t>(id) + 0x9E3779B97F4A7C15ull;
-    x = (x ^ (x >> 30)) * 0xBF58476D1CE4E5B9ull;
-    x = (x ^ (x >> 27)) * 0x94D049BB133111EBull;
-    return static_cast<std::size_t>(x ^ (x >> 31));
-  }
-};
 
 class Decoder {
  public:
@@ -95,9 +85,9 @@ class Decoder {
   ReadLimits limits_;
   Graph graph_;
   std::int32_t root_id_ = 0;
-  std::unordered_map<std::int32_t, IdEntry, IdHash> ids_;
+  IdTable<IdEntry> ids_;
   std::unordered_map<std::int32_t, std::string, IdHash> libraries_;
-  std::unordered_map<std::int32_t, std::uint32_t, IdHash> metadata_;
+  IdTable<std::uint32_t> metadata_;  // class object id -> its layout
   std::vector<Frame> frames_;
   std::vector<PendingRef> pending_;
   std::size_t records_ = 0;

@@ -8,13 +8,13 @@ namespace engine::nrbf::detail {
 Result<NodeRef> Decoder::ReadClassWithId(std::size_t offset, bool in_slot) {
   NRBF_ASSIGN(std::int32_t id, in_.I32());
   NRBF_ASSIGN(std::int32_t metadata_id, in_.I32());
-  auto it = metadata_.find(metadata_id);
-  if (it == metadata_.end()) {
+  const std::uint32_t* known = metadata_.Find(metadata_id);
+  if (known == nullptr) {
     return in_.FailAt(offset, "ClassWithId refers to class " + std::to_string(metadata_id) + ", which no earlier record describes");
   }
-  const std::uint32_t layout = it->second;
+  const std::uint32_t layout = *known;
   NRBF_ASSIGN(NodeRef node, AddClassNode(id, layout, in_slot, offset));
-  metadata_[id] = layout;
+  metadata_.Set(id, layout);
   return node;
 }
 
@@ -59,7 +59,7 @@ Result<NodeRef> Decoder::ReadClassRecord(RecordType type, std::size_t offset, bo
   const auto layout_index = static_cast<std::uint32_t>(graph_.layouts.size());
   graph_.layouts.push_back(std::move(layout));
   NRBF_ASSIGN(NodeRef node, AddClassNode(id, layout_index, in_slot, offset));
-  metadata_[id] = layout_index;
+  metadata_.Set(id, layout_index);
   return node;
 }
 

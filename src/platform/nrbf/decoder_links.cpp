@@ -12,14 +12,14 @@ const MemberType& Decoder::SlotType(NodeRef holder, std::size_t slot) const {
 
 Status Decoder::ResolveReferences() {
   for (const PendingRef& p : pending_) {
-    auto it = ids_.find(p.target);
-    if (it == ids_.end()) {
+    const IdEntry* entry = ids_.Find(p.target);
+    if (entry == nullptr) {
       return in_.FailAt(p.offset, "reference to object " + std::to_string(p.target) + ", which the stream does not hold");
     }
-    if (it->second.is_library) {
+    if (entry->is_library) {
       return in_.FailAt(p.offset, "reference to library " + std::to_string(p.target) + " where an object belongs");
     }
-    const NodeRef target = it->second.node;
+    const NodeRef target = entry->node;
     if (auto s = CheckSlotValue(graph_, SlotType(p.holder, p.slot), target); !s) {
       return in_.FailAt(p.offset, "reference to object " + std::to_string(p.target) + ": " + s.error().reason);
     }
@@ -34,11 +34,11 @@ Status Decoder::ResolveReferences() {
 }
 
 Result<NodeRef> Decoder::FindRoot() const {
-  auto it = ids_.find(root_id_);
-  if (it == ids_.end() || it->second.is_library) {
+  const IdEntry* entry = ids_.Find(root_id_);
+  if (entry == nullptr || entry->is_library) {
     return in_.FailAt(1, "root object " + std::to_string(root_id_) + " is not in the stream");
   }
-  return it->second.node;
+  return entry->node;
 }
 
 }  // namespace engine::nrbf::detail

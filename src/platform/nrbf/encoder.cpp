@@ -1,16 +1,38 @@
 #include "platform/nrbf/encoder.h"
 
+#include <string>
+#include <unordered_map>
+
 #include "platform/nrbf/validate.h"
 #include "platform/nrbf/writer.h"
 
 namespace engine::nrbf {
 
-Result<std::vector<std::uint8_t>> WriteGraph(const Graph& graph) { return detail::Encoder(graph).Run(); }
+Result<std::vector<std::uint8_t>> WriteGraph(const Graph& graph) {
+  NRBF_CHECK(ValidateGraph(graph));
+  return detail::Encoder(graph).Run();
+}
+
+std::vector<std::uint8_t> WriteGraph(const CheckedGraph& graph) { return detail::Encoder(graph.graph()).Run(); }
 
 namespace detail {
 
-Result<std::vector<std::uint8_t>> Encoder::Run() {
-  NRBF_CHECK(ValidateGraph(g_));
+Encoder::Encoder(const Graph& graph)
+    : g_(graph),
+      layout_library_written_(graph.layouts.size(), false),
+      member_libraries_written_(graph.layouts.size(), false),
+      class_of_layout_(graph.layouts.size()),
+      written_classes_(graph.layouts.size()) {
+  std::unordered_map<std::string, std::uint32_t> first_of_class;
+  for (std::uint32_t i = 0; i < graph.layouts.size(); ++i) {
+    const ClassLayout& layout = graph.layouts[i];
+    class_of_layout_[i] = first_of_class.try_emplace(layout.library + '\n' + layout.name, i).first->second;
+  }
+}
+
+std::vector<std::uint8_t> Encoder::Run() {
+  // A guess from the streams the game writes; the buffer grows when it is short.
+  out_.Reserve(64 + 40 * g_.nodes.size());
   ids_.assign(g_.nodes.size(), 0);
   ids_[g_.root.index] = next_id_++;
   out_.U8(static_cast<std::uint8_t>(RecordType::SerializedStreamHeader));
@@ -22,7 +44,7 @@ Result<std::vector<std::uint8_t>> Encoder::Run() {
   while (!queue_.empty()) {
     const Task task = queue_.front();
     queue_.pop_front();
-    if (!task.library_known) EnsureLibrary(LibraryOfNode(task.node));
+    if (!task.library_known) EnsureLibraryOfNode(task.node);
     WriteTopLevel(task.node);
     while (!frames_.empty()) {
       const Frame f = frames_.back();
@@ -55,30 +77,32 @@ void Encoder::BeginClass(NodeRef node) {
   const ClassLayout& layout = g_.layouts[c.layout];
   // Libraries first, in .NET's order: the class's own, then those of its members' values,
   // so that every library record comes before the record naming it.
-  EnsureLibrary(layout.library);
+  EnsureLibraryOfLayout(c.layout);
   for (std::size_t i = 0; i < layout.members.size(); ++i) {
     const MemberType& t = layout.members[i].type;
     if (t.kind == BinaryType::Primitive || t.kind == BinaryType::String) continue;
     const Value& v = c.values[i];
     if (const NodeRef* n = AsNode(v)) {
-      EnsureLibrary(LibraryOfNode(*n));
+      EnsureLibraryOfNode(*n);
     } else if (IsNull(v)) {
       EnsureLibrary(LibraryOfType(t));
     }
   }
-  for (const MemberInfo& m : layout.members) EnsureLibrary(LibraryOfType(m.type));
+  if (!member_libraries_written_[c.layout]) {
+    for (const MemberInfo& m : layout.members) EnsureLibrary(LibraryOfType(m.type));
+    member_libraries_written_[c.layout] = true;
+  }
 
   FlushNulls();
   const std::int32_t id = ids_[node.index];
-  const std::string key = layout.library + '\n' + layout.name;
-  auto it = written_classes_.find(key);
-  if (it != written_classes_.end() && g_.layouts[it->second.layout] == layout) {
+  WrittenClass& written = written_classes_[class_of_layout_[c.layout]];
+  if (written.id != 0 && (written.layout == c.layout || g_.layouts[written.layout] == layout)) {
     out_.U8(static_cast<std::uint8_t>(RecordType::ClassWithId));
     out_.I32(id);
-    out_.I32(it->second.id);
+    out_.I32(written.id);
   } else {
     WriteClassMetadata(layout, id);
-    written_classes_[key] = {c.layout, id};
+    written = {c.layout, id};
   }
   if (!layout.members.empty()) frames_.push_back({node, false, 0, 0, false});
 }
@@ -182,21 +206,28 @@ void Encoder::WriteReference(std::int32_t id) {
 
 void Encoder::EnsureLibrary(std::string_view library) {
   if (library.empty()) return;
-  std::string name(library);
-  if (library_ids_.count(name)) return;
+  if (library_ids_.contains(library)) return;
   FlushNulls();
   const std::int32_t id = next_id_++;
-  library_ids_.emplace(name, id);
+  library_ids_.emplace(library, id);
   out_.U8(static_cast<std::uint8_t>(RecordType::BinaryLibrary));
   out_.I32(id);
-  out_.LengthPrefixedString(name);
+  out_.LengthPrefixedString(library);
 }
 
-std::string_view Encoder::LibraryOfNode(NodeRef node) const {
+void Encoder::EnsureLibraryOfNode(NodeRef node) {
   const auto& content = g_.nodes[node.index].content;
-  if (const auto* c = std::get_if<ClassNode>(&content)) return g_.layouts[c->layout].library;
-  if (const auto* a = std::get_if<ArrayNode>(&content)) return LibraryOfType(a->element_type);
-  return {};
+  if (const auto* c = std::get_if<ClassNode>(&content)) {
+    EnsureLibraryOfLayout(c->layout);
+  } else if (const auto* a = std::get_if<ArrayNode>(&content)) {
+    EnsureLibrary(LibraryOfType(a->element_type));
+  }
+}
+
+void Encoder::EnsureLibraryOfLayout(std::uint32_t layout) {
+  if (layout_library_written_[layout]) return;
+  EnsureLibrary(g_.layouts[layout].library);
+  layout_library_written_[layout] = true;
 }
 
 std::string_view Encoder::LibraryOfType(const MemberType& t) {

@@ -4,7 +4,6 @@
 
 #include <cstdint>
 #include <deque>
-#include <string>
 #include <string_view>
 #include <unordered_map>
 #include <vector>
@@ -17,8 +16,9 @@ namespace engine::nrbf::detail {
 
 class Encoder {
  public:
-  explicit Encoder(const Graph& graph) : g_(graph) {}
-  Result<std::vector<std::uint8_t>> Run();
+  // The graph must be one ValidateGraph accepts.
+  explicit Encoder(const Graph& graph);
+  std::vector<std::uint8_t> Run();
 
  private:
   // An object waiting to be written at the top level. Objects met in a member had their
@@ -48,7 +48,8 @@ class Encoder {
   void WriteStringInSlot(NodeRef node);
   void WriteReference(std::int32_t id);
   void EnsureLibrary(std::string_view library);
-  std::string_view LibraryOfNode(NodeRef node) const;
+  void EnsureLibraryOfNode(NodeRef node);
+  void EnsureLibraryOfLayout(std::uint32_t layout);
   static std::string_view LibraryOfType(const MemberType& t);
 
   // encoder_arrays.cpp
@@ -63,12 +64,18 @@ class Encoder {
   ByteWriter out_;
   std::int32_t next_id_ = 1;
   std::vector<std::int32_t> ids_;  // per node; 0 until the node is met
-  std::unordered_map<std::string, std::int32_t> library_ids_;
+  std::unordered_map<std::string_view, std::int32_t> library_ids_;  // names live in the graph
+  // Per layout: its own library, and those of its member types, are written already.
+  std::vector<bool> layout_library_written_;
+  std::vector<bool> member_libraries_written_;
+  // The metadata last written for a class (name and library), kept under the first layout of
+  // that class: later objects of an equal layout refer to it.
   struct WrittenClass {
     std::uint32_t layout = 0;
-    std::int32_t id = 0;
+    std::int32_t id = 0;  // 0 until written
   };
-  std::unordered_map<std::string, WrittenClass> written_classes_;
+  std::vector<std::uint32_t> class_of_layout_;
+  std::vector<WrittenClass> written_classes_;
   std::deque<Task> queue_;
   std::vector<Frame> frames_;
   std::int64_t pending_nulls_ = 0;

@@ -87,9 +87,13 @@ Status CheckArrayShape(const ArrayNode& a) {
   return {};
 }
 
-Status CheckText(std::string_view text, std::string_view what) {
+bool IsValidText(std::string_view text) {
   std::span<const std::uint8_t> bytes(reinterpret_cast<const std::uint8_t*>(text.data()), text.size());
-  if (utf8::FindInvalid(bytes)) return Fail(std::string(what) + " is not valid UTF-8");
+  return !utf8::FindInvalid(bytes);
+}
+
+Status CheckText(std::string_view text, std::string_view what) {
+  if (!IsValidText(text)) return Fail(std::string(what) + " is not valid UTF-8");
   return {};
 }
 
@@ -147,27 +151,28 @@ Status ValidateGraph(const Graph& graph) {
   if (!graph.Contains(graph.root)) return Fail("the root is not a node of the graph");
   for (std::size_t i = 0; i < graph.nodes.size(); ++i) {
     const auto& content = graph.nodes[i].content;
-    const std::string where = "node " + std::to_string(i) + ": ";
+    // Spelled out only for a refusal: most graphs pass.
+    auto where = [i] { return "node " + std::to_string(i) + ": "; };
     if (const auto* c = std::get_if<ClassNode>(&content)) {
-      if (c->layout >= graph.layouts.size()) return Fail(where + "class without a layout");
+      if (c->layout >= graph.layouts.size()) return Fail(where() + "class without a layout");
       const ClassLayout& layout = graph.layouts[c->layout];
-      if (c->values.size() != layout.members.size()) return Fail(where + layout.name + " has the wrong number of values");
+      if (c->values.size() != layout.members.size()) return Fail(where() + layout.name + " has the wrong number of values");
       for (std::size_t m = 0; m < c->values.size(); ++m) {
         auto s = CheckSlotValue(graph, layout.members[m].type, c->values[m]);
         if (s) s = CheckPrimitive(c->values[m]);
-        if (!s) return Fail(where + layout.name + "." + layout.members[m].name + ": " + s.error().reason);
+        if (!s) return Fail(where() + layout.name + "." + layout.members[m].name + ": " + s.error().reason);
       }
     } else if (const auto* str = std::get_if<StringNode>(&content)) {
-      NRBF_CHECK(CheckText(str->text, where + "a string"));
+      if (!IsValidText(str->text)) return Fail(where() + "a string is not valid UTF-8");
     } else if (const auto* a = std::get_if<ArrayNode>(&content)) {
-      if (auto s = CheckArrayShape(*a); !s) return Fail(where + s.error().reason);
+      if (auto s = CheckArrayShape(*a); !s) return Fail(where() + s.error().reason);
       NRBF_CHECK(CheckMemberType(a->element_type));
       const bool char_array = a->element_type == MemberType::Of(PrimitiveType::Char);
       for (const ArrayEntry& e : a->entries) {
         auto s = CheckSlotValue(graph, a->element_type, e.value);
         if (s && IsNull(e.value)) s = Fail("a null stored as an element");
         if (s && !char_array) s = CheckPrimitive(e.value);
-        if (!s) return Fail(where + "element " + std::to_string(e.index) + ": " + s.error().reason);
+        if (!s) return Fail(where() + "element " + std::to_string(e.index) + ": " + s.error().reason);
       }
       if (char_array) NRBF_CHECK(CheckCharSequence(*a));
     }

@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <vector>
 
+#include "platform/nrbf/checked_graph.h"
 #include "platform/nrbf/graph.h"
 #include "platform/nrbf/result.h"
 
@@ -15,5 +16,8 @@ namespace engine::nrbf {
 // record just before the first record that needs it, runs of nulls compressed, MessageEnd.
 // A graph that does not hold together (see ValidateGraph) is refused.
 Result<std::vector<std::uint8_t>> WriteGraph(const Graph& graph);
+
+// The same for a graph already checked (GraphBuilder::BuildChecked), which cannot be refused.
+std::vector<std::uint8_t> WriteGraph(const CheckedGraph& graph);
 
 }  // namespace engine::nrbf

@@ -49,14 +49,6 @@ inline float Radians(float degrees) { return degrees * (std::numbers::pi_v<float
 inline float Degrees(float radians) { return radians * (180.0f / std::numbers::pi_v<float>); }
 inline bool IsFinite(Vec2 v) { return std::isfinite(v.x) && std::isfinite(v.y); }
 
-inline Vec2 Rotate(Vec2 v, float degrees) {
-  if (degrees == 0.0f) return v;
-  const float r = Radians(degrees);
-  const float c = std::cos(r);
-  const float s = std::sin(r);
-  return {v.x * c - v.y * s, v.x * s + v.y * c};
-}
-
 // Box2D 2.4.1 offers its user data only through non-const accessors; reading is harmless.
 inline Collider2D* ColliderOf(const b2Fixture* fixture) {
   return reinterpret_cast<Collider2D*>(const_cast<b2Fixture*>(fixture)->GetUserData().pointer);

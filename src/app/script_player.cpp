@@ -13,7 +13,12 @@ constexpr double kTimeSlack = 1e-9;
 ScriptPlayer::ScriptPlayer(std::vector<ScriptLine> lines, Hooks hooks)
     : lines_(std::move(lines)), hooks_(std::move(hooks)) {}
 
+bool ScriptPlayer::Finished() const {
+  return next_ >= lines_.size() && !release_pending_ && now_ + kTimeSlack >= wait_until_;
+}
+
 void ScriptPlayer::BeginFrame(double now) {
+  now_ = now;
   for (engine::Key key : keys_to_release_) engine::Input::SetKey(key, false);
   keys_to_release_.clear();
   if (pointer_to_release_) {

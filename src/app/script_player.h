@@ -27,7 +27,8 @@ class ScriptPlayer {
   // Runs at the start of a frame, after Input::BeginFrame, with the seconds since the script
   // began.
   void BeginFrame(double now);
-  bool Finished() const { return next_ >= lines_.size() && !release_pending_; }
+  // Every line has run, every press is released and the last wait has run out.
+  bool Finished() const;
   int ErrorCount() const { return errors_; }
 
  private:
@@ -38,6 +39,7 @@ class ScriptPlayer {
   Hooks hooks_;
   std::size_t next_ = 0;
   double wait_until_ = 0.0;
+  double now_ = 0.0;
   std::vector<engine::Key> keys_to_release_;
   bool pointer_to_release_ = false;
   bool release_pending_ = false;

@@ -76,6 +76,19 @@ TEST(ScriptPlayerTest, PressLastsOneFrameAndWaitsCountGameTime) {
   EXPECT_TRUE(player.Finished());
 }
 
+TEST(ScriptPlayerTest, AScriptEndingInAWaitRunsUntilTheWaitIsOver) {
+  engine::Input::Reset();
+  ScriptPlayer player(ParseScript("hold Left\nwait 0.5\n").lines, {});
+  const double frame = 1.0 / 60.0;
+  int frames = 0;
+  for (double now = 0.0; !player.Finished() && frames < 100; now += frame, ++frames) {
+    engine::Input::BeginFrame();
+    player.BeginFrame(now);
+    EXPECT_TRUE(engine::Input::GetKey(engine::Key::Left));
+  }
+  EXPECT_EQ(frames, 31);  // 0.5 s: the frames at 0 to 30/60
+}
+
 TEST(ScriptPlayerTest, ClickOnAMissingObjectIsReportedWithItsLine) {
   engine::Input::Reset();
   std::string reported;

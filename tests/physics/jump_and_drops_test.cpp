@@ -188,6 +188,30 @@ TEST_F(SleepingTest, AreaBodyMovedOntoASleepingDropFeelsIt) {
   EXPECT_NEAR(drop.position().y, kFloorTop + 0.2f, 0.02f);
 }
 
+TEST_F(SleepingTest, AMobWalkedByHandOverASleepingDropLeavesItAsleepAndFeelsIt) {
+  GameObject& drop = SleepingDrop();
+  // A mob: a solid body that drops pass through, carrying its attack area as a child.
+  GameObject& mob = scene.CreateObject("Mob");
+  mob.SetPosition({-3.0f, kFloorTop + 0.5f});
+  mob.AddComponent<Rigidbody2D>().SetFixedRotation(true);
+  mob.AddComponent<engine::CapsuleCollider2D>(Vec2{0.7f, 1.0f}).SetLayer(PhysicsLayer::Mob);
+  GameObject& area = scene.CreateObject("attack", &mob);
+  auto& box = area.AddComponent<engine::BoxCollider2D>(Vec2{0.56f, 0.8f});
+  box.SetIsTrigger(true);
+  box.SetLayer(PhysicsLayer::Trigger);
+  auto& log = area.AddComponent<ContactLog>();
+  bool woken = false;
+  for (int frame = 0; frame < 180; ++frame) {
+    mob.SetPosition(mob.position() + Vec2{2.0f / 60.0f, 0.0f});
+    Frames(1);
+    woken = woken || Body(drop).IsAwake();
+  }
+  EXPECT_FALSE(woken);
+  EXPECT_EQ(log.Count("trigger-enter", "Drop"), 1);
+  EXPECT_GT(log.Count("trigger-stay", "Drop"), 10);
+  EXPECT_EQ(log.Count("trigger-exit", "Drop"), 1);
+}
+
 TEST_F(SleepingTest, StaticZoneMovedAwayFromASleepingDropEnds) {
   SleepingDrop();
   GameObject& zone = Zone({0.0f, -3.6f}, {1.0f, 1.0f});

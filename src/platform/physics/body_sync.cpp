@@ -38,8 +38,15 @@ bool TouchesPlatform(const b2Body& body) {
 // which would never notice: wake whatever rests on it and whatever lies where it now is.
 void WorldCore::WakeNeighbours(b2Body& body) {
   body.SetAwake(true);
-  for (b2ContactEdge* edge = body.GetContactList(); edge != nullptr; edge = edge->next) edge->other->SetAwake(true);
-  if (body.GetType() == b2_dynamicBody) return;  // awake, it updates its own contacts
+  // Awake, a dynamic body updates its own contacts: what merely overlaps one of its sensors (a
+  // walking mob's attack area over the drops) can sleep on.
+  const bool updates_itself = body.GetType() == b2_dynamicBody;
+  for (b2ContactEdge* edge = body.GetContactList(); edge != nullptr; edge = edge->next) {
+    const b2Contact& c = *edge->contact;
+    if (updates_itself && (c.GetFixtureA()->IsSensor() || c.GetFixtureB()->IsSensor())) continue;
+    edge->other->SetAwake(true);
+  }
+  if (updates_itself) return;
   WakeInBounds wake;
   for (b2Fixture* f = body.GetFixtureList(); f != nullptr; f = f->GetNext()) {
     for (int32 child = 0; child < f->GetShape()->GetChildCount(); ++child) world_.QueryAABB(&wake, f->GetAABB(child));

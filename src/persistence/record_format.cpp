@@ -77,9 +77,44 @@ struct WireType<OrderedMap<std::int32_t, R>> {
   static MemberType Get() { return GraphBuilder::DictionaryType(Int32Type(), RecordType(R::kRecordName)); }
 };
 
+// At least as many objects as a record's graph holds (every text counted, though equal texts
+// share one), so that the builder can make room for all of them at once.
+std::size_t ObjectsOf(std::int32_t) { return 0; }
+std::size_t ObjectsOf(std::int64_t) { return 0; }
+std::size_t ObjectsOf(bool) { return 0; }
+std::size_t ObjectsOf(const std::string&) { return 1; }
+std::size_t ObjectsOf(const std::array<std::int32_t, 3>&) { return 1; }
+std::size_t ObjectsOf(const SharedIntArray3&) { return 1; }
+template <SavedRecord R>
+std::size_t ObjectsOf(const R& record);
+template <class R>
+std::size_t ObjectsOf(const std::optional<R>& v) {
+  return v ? ObjectsOf(*v) : 0;
+}
+template <class R>
+std::size_t ObjectsOf(const std::vector<R>& list) {
+  std::size_t n = 2;  // the list and its backing array
+  for (const R& record : list) n += ObjectsOf(record);
+  return n;
+}
+template <class R>
+std::size_t ObjectsOf(const OrderedMap<std::int32_t, R>& map) {
+  std::size_t n = 3;  // the dictionary, its comparer and its pair array
+  for (const auto& [code, record] : map) n += 1 + ObjectsOf(record);
+  return n;
+}
+template <SavedRecord R>
+std::size_t ObjectsOf(const R& record) {
+  std::size_t n = 1;
+  ForEachField(record, [&n](const auto&, const auto& value) { n += ObjectsOf(value); });
+  return n;
+}
+
 // Lays records out as a graph for the writer; each record class is declared once.
 class GraphWriter {
  public:
+  explicit GraphWriter(std::size_t objects) { builder_.Reserve(objects); }
+
   template <SavedRecord R>
   NodeRef Object(const R& record) {
     const ClassType type = ClassOf<R>();
@@ -148,38 +183,64 @@ class GraphWriter {
   std::map<std::string_view, ClassType> classes_;
 };
 
-// "PlayerData" from "PlayerData", "Game.PlayerData" or "Outer+PlayerData".
-std::string_view SimpleName(std::string_view name) {
-  const std::size_t cut = name.find_last_of(".+");
-  return cut == std::string_view::npos ? name : name.substr(cut + 1);
+// True for "PlayerData", "Game.PlayerData" or "Outer+PlayerData" when simple is "PlayerData"
+// (a simple name holds neither '.' nor '+').
+bool HasSimpleName(std::string_view name, std::string_view simple) {
+  if (!name.ends_with(simple)) return false;
+  const std::size_t cut = name.size() - simple.size();
+  return cut == 0 || name[cut - 1] == '.' || name[cut - 1] == '+';
 }
 
 bool StartsWith(std::string_view text, std::string_view prefix) { return text.substr(0, prefix.size()) == prefix; }
 
+// The graph being read, and what was learnt about its layouts on the way.
+struct Reading {
+  explicit Reading(const Graph& g) : graph(g), in_declared_order(g.layouts.size(), kNotLookedAt) {}
+
+  static constexpr std::uint8_t kNotLookedAt = 0, kInOrder = 1, kOutOfOrder = 2;
+  const Graph& graph;
+  // Per layout: whether its members carry the record's names in the record's order, so that
+  // each object's values can be taken by position without comparing names.
+  std::vector<std::uint8_t> in_declared_order;
+};
+
 // One member being read: where it is, for the value's checks and the messages.
 struct Member {
+  Reading& reading;
   const ClassView& view;
   std::string_view name;
 
-  const Graph& graph() const { return view.graph(); }
+  const Graph& graph() const { return reading.graph; }
   std::string Where() const { return view.Where(name); }
   engine::nrbf::Error WrongType(const Value& v, std::string_view expected) const {
     return Fail(Where() + " is " + engine::nrbf::DescribeValue(graph(), v) + ", not " + std::string(expected));
   }
 };
 
-// The member's value: at its declared position when the stream keeps the declared order (every
-// stream the game writes does), else found by name.
-SaveResult<Value> MemberValue(const ClassView& view, std::size_t position, std::string_view name) {
-  const engine::nrbf::ClassLayout& layout = view.layout();
-  if (position < layout.members.size() && layout.members[position].name == name) {
-    return view.graph().AsClass(view.node())->values[position];
+// Whether the layout's members are the record's, in the record's order (as in every stream the
+// game writes); looked at once per layout.
+template <SavedRecord R>
+bool InDeclaredOrder(Reading& reading, std::uint32_t layout_index) {
+  std::uint8_t& known = reading.in_declared_order[layout_index];
+  if (known == Reading::kNotLookedAt) {
+    const auto& members = reading.graph.layouts[layout_index].members;
+    constexpr auto names = FieldNames<R>();
+    bool same = members.size() == names.size();
+    for (std::size_t i = 0; same && i < names.size(); ++i) same = members[i].name == names[i];
+    known = same ? Reading::kInOrder : Reading::kOutOfOrder;
   }
-  return view.Get(name);
+  return known == Reading::kInOrder;
+}
+
+// The member's value, found by name.
+SaveResult<const Value*> MemberValue(const ClassView& view, const engine::nrbf::ClassNode& object, std::string_view name) {
+  const auto found = view.layout().Find(name);
+  if (!found) return Fail(view.type_name() + " has no member " + std::string(name));
+  return &object.values[*found];
 }
 
 template <SavedRecord R>
-SaveResult<R> ReadObject(const Graph& graph, NodeRef node);
+SaveResult<R> ReadObject(Reading& reading, NodeRef node);
 
 template <class T>
 Status ReadPrimitive(const Member& m, const Value& v, T& out, std::string_view type) {
@@ -211,9 +272,22 @@ Status ReadValue(const Member& m, const Value& v, std::string& out) {
 
 using ThreeInts = std::array<std::int32_t, 3>;
 
+// The int[3] as the game writes it: three Int32 elements stored in order.
+bool ReadPlainThreeInts(const engine::nrbf::ArrayNode& array, ThreeInts& out) {
+  if (array.lengths.size() != 1 || array.lengths[0] != 3 || array.entries.size() != 3) return false;
+  for (std::size_t i = 0; i < 3; ++i) {
+    const auto* value = std::get_if<std::int32_t>(&array.entries[i].value);
+    if (value == nullptr || array.entries[i].index != i) return false;
+    out[i] = *value;
+  }
+  return true;
+}
+
 Status ReadValue(const Member& m, const Value& v, ThreeInts& out) {
   const NodeRef* n = engine::nrbf::AsNode(v);
-  if (n == nullptr || m.graph().AsArray(*n) == nullptr) return m.WrongType(v, "an int[]");
+  const engine::nrbf::ArrayNode* plain = n == nullptr ? nullptr : m.graph().AsArray(*n);
+  if (plain == nullptr) return m.WrongType(v, "an int[]");
+  if (ReadPlainThreeInts(*plain, out)) return {};
   NRBF_ASSIGN(engine::nrbf::ArrayView array, engine::nrbf::ArrayView::Of(m.graph(), *n));
   if (array.Length() != 3) return Fail(m.Where() + " holds " + std::to_string(array.Length()) + " values, not 3");
   auto values = array.Int32Elements();
@@ -237,7 +311,7 @@ Status ReadValue(const Member& m, const Value& v, std::optional<R>& out) {
   }
   const NodeRef* n = engine::nrbf::AsNode(v);
   if (n == nullptr || m.graph().AsClass(*n) == nullptr) return m.WrongType(v, "a class object");
-  auto record = ReadObject<R>(m.graph(), *n);
+  auto record = ReadObject<R>(m.reading, *n);
   if (!record) return Fail(m.Where() + ": " + record.error().reason);
   out = std::move(record).value();
   return {};
@@ -273,7 +347,7 @@ Status ReadValue(const Member& m, const Value& v, std::vector<R>& out) {
     if (!node) {
       return Fail(where() + " is " + engine::nrbf::DescribeValue(m.graph(), items[i]) + ", not a " + std::string(R::kRecordName));
     }
-    auto record = ReadObject<R>(m.graph(), *node);
+    auto record = ReadObject<R>(m.reading, *node);
     if (!record) return Fail(where() + ": " + record.error().reason);
     out.push_back(std::move(record).value());
   }
@@ -281,7 +355,8 @@ Status ReadValue(const Member& m, const Value& v, std::vector<R>& out) {
 }
 
 template <class R>
-SaveResult<OrderedMap<std::int32_t, R>> ReadMap(const Graph& graph, NodeRef node, const std::string& where) {
+SaveResult<OrderedMap<std::int32_t, R>> ReadMap(Reading& reading, NodeRef node, const std::string& where) {
+  const Graph& graph = reading.graph;
   NRBF_ASSIGN(ClassView dictionary, ClassView::Of(graph, node));
   if (!StartsWith(dictionary.type_name(), kDictionaryPrefix)) {
     return Fail(where + " is class " + dictionary.type_name() + ", not a Dictionary");
@@ -300,7 +375,7 @@ SaveResult<OrderedMap<std::int32_t, R>> ReadMap(const Graph& graph, NodeRef node
     if (map.ContainsKey(*code)) return Fail(entry() + " appears twice");
     const NodeRef* record_node = engine::nrbf::AsNode(value);
     if (!record_node) return Fail(entry() + " is " + engine::nrbf::DescribeValue(graph, value) + ", not a " + std::string(R::kRecordName));
-    auto record = ReadObject<R>(graph, *record_node);
+    auto record = ReadObject<R>(reading, *record_node);
     if (!record) return Fail(entry() + ": " + record.error().reason);
     map.Add(*code, std::move(record).value());
   }
@@ -310,32 +385,40 @@ SaveResult<OrderedMap<std::int32_t, R>> ReadMap(const Graph& graph, NodeRef node
 template <class R>
 Status ReadValue(const Member& m, const Value& v, OrderedMap<std::int32_t, R>& out) {
   NRBF_ASSIGN(NodeRef dictionary, Container(m, v, kDictionaryPrefix));
-  NRBF_ASSIGN(out, ReadMap<R>(m.graph(), dictionary, m.Where()));
+  NRBF_ASSIGN(out, ReadMap<R>(m.reading, dictionary, m.Where()));
   return {};
 }
 
 template <SavedRecord R>
-SaveResult<R> ReadObject(const Graph& graph, NodeRef node) {
+SaveResult<R> ReadObject(Reading& reading, NodeRef node) {
+  const Graph& graph = reading.graph;
   auto view = ClassView::Of(graph, node);
   if (!view) {
     return Fail("expected a " + std::string(R::kRecordName) + " object, found a " +
                 std::string(graph.Contains(node) ? engine::nrbf::KindName(graph.nodes[node.index]) : "missing object"));
   }
-  if (SimpleName(view->type_name()) != R::kRecordName) {
+  if (!HasSimpleName(view->type_name(), R::kRecordName)) {
     return Fail("expected a " + std::string(R::kRecordName) + " object, found class " + view->type_name());
   }
   const std::size_t members = view->layout().members.size();
   if (members != FieldCount<R>()) {
     return Fail(view->type_name() + " has " + std::to_string(members) + " members, not " + std::to_string(FieldCount<R>()));
   }
+  const engine::nrbf::ClassNode& object = *graph.AsClass(node);
+  const bool in_order = InDeclaredOrder<R>(reading, object.layout);
   R record;
   Status status;
   std::size_t position = 0;
   ForEachField(record, [&](const auto& field, auto& out) {
     if (!status) return;
-    const Member member{*view, field.name};
-    auto value = MemberValue(*view, position++, field.name);
-    status = value ? ReadValue(member, *value, out) : Status(value.error());
+    const Member member{reading, *view, field.name};
+    if (in_order) {
+      // Assigned only on a failure, which spares moving an empty Status for every member.
+      if (Status read = ReadValue(member, object.values[position++], out); !read) status = std::move(read);
+      return;
+    }
+    auto value = MemberValue(*view, object, field.name);
+    status = value ? ReadValue(member, **value, out) : Status(value.error());
   });
   if (!status) return status.error();
   return record;
@@ -351,7 +434,7 @@ SaveResult<Graph> ReadStream(std::span<const std::uint8_t> bytes) {
 
 template <class Record>
 SaveResult<std::vector<std::uint8_t>> WriteRecordBytes(const Record& record) {
-  GraphWriter writer;
+  GraphWriter writer(ObjectsOf(record));
   NodeRef root;
   if constexpr (std::is_same_v<Record, SkillMap>) {
     root = writer.Map(record);
@@ -366,9 +449,11 @@ SaveResult<Record> ReadRecordBytes(std::span<const std::uint8_t> bytes) {
   NRBF_ASSIGN(Graph graph, ReadStream(bytes));
   if constexpr (std::is_same_v<Record, SkillMap>) {
     if (!graph.AsClass(graph.root)) return Fail("expected a skill Dictionary, found a " + std::string(engine::nrbf::KindName(graph.nodes[graph.root.index])));
-    return ReadMap<SkillData>(graph, graph.root, "skill_data");
+    Reading reading(graph);
+    return ReadMap<SkillData>(reading, graph.root, "skill_data");
   } else {
-    return ReadObject<Record>(graph, graph.root);
+    Reading reading(graph);
+    return ReadObject<Record>(reading, graph.root);
   }
 }
 

@@ -1,6 +1,7 @@
 #include "platform/nrbf/base64.h"
 
 #include <array>
+#include <cstring>
 
 namespace engine::nrbf {
 namespace {
@@ -15,6 +16,30 @@ constexpr std::array<std::int8_t, 256> MakeDecodeTable() {
 }
 
 constexpr auto kDecode = MakeDecodeTable();
+
+// Every 12 bits as their two characters: a group of three bytes takes two lookups.
+constexpr std::array<std::array<char, 2>, 4096> MakePairTable() {
+  std::array<std::array<char, 2>, 4096> table{};
+  for (std::size_t i = 0; i < table.size(); ++i) table[i] = {kAlphabet[i >> 6], kAlphabet[i & 63]};
+  return table;
+}
+
+constexpr auto kPairs = MakePairTable();
+
+// The value of a character already moved to its place in a group of four; a character outside
+// the alphabet sets the top byte, which no valid group touches.
+constexpr std::uint32_t kNotInAlphabet = 0xFF000000u;
+
+constexpr std::array<std::uint32_t, 256> MakePlacedTable(int shift) {
+  std::array<std::uint32_t, 256> table{};
+  for (std::size_t c = 0; c < table.size(); ++c) {
+    table[c] = kDecode[c] < 0 ? kNotInAlphabet : static_cast<std::uint32_t>(kDecode[c]) << shift;
+  }
+  return table;
+}
+
+constexpr std::array<std::array<std::uint32_t, 256>, 4> kPlaced = {MakePlacedTable(18), MakePlacedTable(12),
+                                                                   MakePlacedTable(6), MakePlacedTable(0)};
 
 std::string DescribeChar(char c) {
   const auto u = static_cast<unsigned char>(c);
@@ -43,10 +68,8 @@ std::string EncodeBase64(std::span<const std::uint8_t> bytes) {
   std::size_t i = 0;
   for (; i + 3 <= bytes.size(); i += 3, p += 4) {
     const std::uint32_t n = (std::uint32_t{bytes[i]} << 16) | (std::uint32_t{bytes[i + 1]} << 8) | bytes[i + 2];
-    p[0] = kAlphabet[(n >> 18) & 63];
-    p[1] = kAlphabet[(n >> 12) & 63];
-    p[2] = kAlphabet[(n >> 6) & 63];
-    p[3] = kAlphabet[n & 63];
+    std::memcpy(p, kPairs[n >> 12].data(), 2);
+    std::memcpy(p + 2, kPairs[n & 0xFFF].data(), 2);
   }
   // The "=" already stand where the last group is short.
   const std::size_t rest = bytes.size() - i;
@@ -69,18 +92,21 @@ Result<std::vector<std::uint8_t>> DecodeBase64(std::string_view text) {
   // With the length a multiple of 4, the body is whole groups and then 0, 2 or 3 characters.
   const std::size_t tail = body % 4;
   std::vector<std::uint8_t> out(body / 4 * 3 + (tail == 0 ? 0 : tail - 1));
-  auto sextet = [&](std::size_t i) { return static_cast<std::int32_t>(kDecode[static_cast<unsigned char>(text[i])]); };
+  // Read through a local pointer: the bytes written could otherwise be taken to change the text.
+  const auto* in = reinterpret_cast<const unsigned char*>(text.data());
   std::uint8_t* p = out.data();
+  std::uint32_t seen = 0;
   std::size_t i = 0;
   for (; i + 4 <= body; i += 4, p += 3) {
-    const std::int32_t a = sextet(i), b = sextet(i + 1), c = sextet(i + 2), d = sextet(i + 3);
-    if ((a | b | c | d) < 0) return DescribeFault(text, body);
-    const auto n = static_cast<std::uint32_t>((a << 18) | (b << 12) | (c << 6) | d);
+    const std::uint32_t n = kPlaced[0][in[i]] | kPlaced[1][in[i + 1]] | kPlaced[2][in[i + 2]] | kPlaced[3][in[i + 3]];
+    seen |= n;
     p[0] = static_cast<std::uint8_t>(n >> 16);
     p[1] = static_cast<std::uint8_t>(n >> 8);
     p[2] = static_cast<std::uint8_t>(n);
   }
+  if ((seen & kNotInAlphabet) != 0) return DescribeFault(text, body);
   if (tail == 0) return out;
+  auto sextet = [in](std::size_t k) { return static_cast<std::int32_t>(kDecode[in[k]]); };
   const std::int32_t a = sextet(i), b = sextet(i + 1), c = tail == 3 ? sextet(i + 2) : 0;
   if ((a | b | c) < 0) return DescribeFault(text, body);
   const auto n = static_cast<std::uint32_t>((a << 18) | (b << 12) | (c << 6));

@@ -44,6 +44,9 @@ struct DictionaryShape {
 // by Build, so a whole record can be described without checking each step.
 class GraphBuilder {
  public:
+  // Room for this many objects, when the caller knows about how many there will be.
+  void Reserve(std::size_t objects) { graph_.nodes.reserve(objects); }
+
   // library "" means .NET's core library.
   ClassType DefineClass(std::string name, std::string library, std::vector<MemberInfo> members);
 

@@ -39,6 +39,14 @@ class ByteReader {
     if (remaining() < 4) return EndsEarly();
     return static_cast<std::int32_t>(static_cast<std::uint32_t>(Take(4)));
   }
+  // A little-endian number of sizeof(Unsigned) bytes; false, reading nothing, when fewer are
+  // left. For hot loops that report the end themselves.
+  template <class Unsigned>
+  bool Read(Unsigned& out) {
+    if (remaining() < sizeof(Unsigned)) return false;
+    out = static_cast<Unsigned>(Take(sizeof(Unsigned)));
+    return true;
+  }
   Result<std::span<const std::uint8_t>> Bytes(std::size_t n);
   std::span<const std::uint8_t> Rest() const { return bytes_.subspan(pos_); }
   void Skip(std::size_t n) { pos_ += n; }

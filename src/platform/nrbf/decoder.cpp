@@ -1,5 +1,6 @@
 #include "platform/nrbf/decoder.h"
 
+#include <algorithm>
 #include <limits>
 
 #include "platform/nrbf/validate.h"
@@ -53,6 +54,12 @@ Result<Graph> Decoder::Run() {
   if (in_.remaining() > limits_.max_input_bytes) {
     return Fail("stream of " + std::to_string(in_.remaining()) + " bytes is larger than the limit", 0);
   }
+  // The game's streams hold about one object per 32 bytes. Reserving for that spares copying
+  // the nodes as the graph grows; it is bounded by the input, and capped.
+  const std::size_t expected_objects = std::min<std::size_t>(in_.remaining() / 32, 1 << 16);
+  graph_.nodes.reserve(expected_objects);
+  ids_.Reserve(expected_objects);
+  metadata_.Reserve(expected_objects);
   NRBF_CHECK(ReadHeader());
   while (!done_) {
     while (!frames_.empty() && frames_.back().next >= frames_.back().count) frames_.pop_back();
@@ -109,6 +116,10 @@ Status Decoder::ReadTopLevel() {
 }
 
 Status Decoder::FillNextSlot() {
+  if (!frames_.back().is_array) {
+    NRBF_CHECK(ReadPrimitiveMembers());
+    if (frames_.back().next >= frames_.back().count) return {};
+  }
   const Frame f = frames_.back();
   const MemberType* declared = nullptr;
   if (f.is_array) {
@@ -122,7 +133,8 @@ Status Decoder::FillNextSlot() {
   const PrimitiveType primitive = declared->primitive;
 
   if (slot == BinaryType::Primitive) {
-    NRBF_ASSIGN(Value v, ReadPrimitive(primitive));
+    Value v;
+    NRBF_CHECK(ReadPrimitive(primitive, v));
     NRBF_CHECK(Store(f.node, f.is_array, f.next, v));
     frames_.back().next += 1;
     return {};
@@ -173,7 +185,8 @@ Status Decoder::FillNextSlot() {
       NRBF_ASSIGN(std::uint8_t p, in_.U8());
       auto boxed = PrimitiveTypeFromByte(p);
       if (!boxed) return in_.FailAt(type_offset, "unknown primitive type " + std::to_string(p));
-      NRBF_ASSIGN(Value v, ReadPrimitive(*boxed));
+      Value v;
+      NRBF_CHECK(ReadPrimitive(*boxed, v));
       NRBF_CHECK(Store(f.node, f.is_array, f.next, v));
       frames_.back().next += 1;
       return {};
@@ -193,6 +206,18 @@ Status Decoder::FillNextSlot() {
   const MemberType& now_declared = SlotType(f.node, static_cast<std::size_t>(f.next));
   if (auto s = CheckSlotValue(graph_, now_declared, node); !s) return in_.FailAt(offset, s.error().reason);
   return Store(f.node, f.is_array, f.next, node);
+}
+
+Status Decoder::ReadPrimitiveMembers() {
+  Frame& f = frames_.back();
+  auto& c = std::get<ClassNode>(graph_.nodes[f.node.index].content);
+  const std::vector<MemberInfo>& members = graph_.layouts[c.layout].members;
+  for (; f.next < f.count; ++f.next) {
+    const auto i = static_cast<std::size_t>(f.next);
+    if (members[i].type.kind != BinaryType::Primitive) break;
+    NRBF_CHECK(ReadPrimitive(members[i].type.primitive, c.values[i]));
+  }
+  return {};
 }
 
 Status Decoder::Store(NodeRef holder, bool is_array, std::int64_t position, Value v) {
@@ -232,7 +257,9 @@ Result<NodeRef> Decoder::ReadObjectRecord(RecordType type, std::size_t offset, b
       NRBF_ASSIGN(std::string text, in_.LengthPrefixedString());
       const NodeRef node{static_cast<std::uint32_t>(graph_.nodes.size())};
       NRBF_CHECK(RegisterId(id, {false, node}, offset));
-      graph_.nodes.push_back({id, StringNode{std::move(text)}});
+      Node& made = graph_.nodes.emplace_back();
+      made.id = id;
+      made.content.emplace<StringNode>().text = std::move(text);
       return node;
     }
     default: return in_.FailAt(offset, std::string(Name(type)) + " is not an object record");

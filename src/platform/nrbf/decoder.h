@@ -47,6 +47,8 @@ class Decoder {
   Status ReadHeader();
   Status ReadTopLevel();
   Status FillNextSlot();
+  // A class's primitive members from the next one on, read in one go: they need no record.
+  Status ReadPrimitiveMembers();
   Status ReadLibrary(std::size_t offset);
   Result<NodeRef> ReadObjectRecord(RecordType type, std::size_t offset, bool in_slot);
   Status Store(NodeRef holder, bool is_array, std::int64_t position, Value v);
@@ -69,11 +71,13 @@ class Decoder {
   Result<NodeRef> ReadArraySingle(BinaryType element, std::size_t offset);
   Result<NodeRef> ReadBinaryArray(std::size_t offset);
   Result<std::int32_t> ReadLength();
-  Result<NodeRef> AddArrayNode(std::int32_t id, ArrayNode array, std::size_t offset);
+  // A new, empty array node under the id; filled by the caller through ArrayAt.
+  Result<NodeRef> AddArrayNode(std::int32_t id, std::size_t offset);
+  ArrayNode& ArrayAt(NodeRef node);
   Status ReadPrimitiveElements(NodeRef array, PrimitiveType type, std::int64_t count);
 
   // decoder_values.cpp
-  Result<Value> ReadPrimitive(PrimitiveType type);
+  Status ReadPrimitive(PrimitiveType type, Value& out);
   Status ReadChars(std::vector<ArrayEntry>& entries, std::int64_t count);
 
   // decoder_links.cpp

@@ -26,11 +26,12 @@ Result<NodeRef> Decoder::ReadArraySinglePrimitive(std::size_t offset) {
   NRBF_ASSIGN(std::uint8_t b, in_.U8());
   auto primitive = PrimitiveTypeFromByte(b);
   if (!primitive) return in_.FailAt(type_offset, "unknown primitive type " + std::to_string(b));
-  ArrayNode array;
-  array.lengths = {length};
-  array.lower_bounds = {0};
-  array.element_type = MemberType::Of(*primitive);
-  NRBF_ASSIGN(NodeRef node, AddArrayNode(id, std::move(array), offset));
+  NRBF_ASSIGN(NodeRef node, AddArrayNode(id, offset));
+  ArrayNode& array = ArrayAt(node);
+  array.lengths.push_back(length);
+  array.lower_bounds.push_back(0);
+  array.element_type.kind = BinaryType::Primitive;
+  array.element_type.primitive = *primitive;
   NRBF_CHECK(ReadPrimitiveElements(node, *primitive, length));
   return node;
 }
@@ -38,11 +39,11 @@ Result<NodeRef> Decoder::ReadArraySinglePrimitive(std::size_t offset) {
 Result<NodeRef> Decoder::ReadArraySingle(BinaryType element, std::size_t offset) {
   NRBF_ASSIGN(std::int32_t id, in_.I32());
   NRBF_ASSIGN(std::int32_t length, ReadLength());
-  ArrayNode array;
-  array.lengths = {length};
-  array.lower_bounds = {0};
+  NRBF_ASSIGN(NodeRef node, AddArrayNode(id, offset));
+  ArrayNode& array = ArrayAt(node);
+  array.lengths.push_back(length);
+  array.lower_bounds.push_back(0);
   array.element_type.kind = element;
-  NRBF_ASSIGN(NodeRef node, AddArrayNode(id, std::move(array), offset));
   if (length > 0) NRBF_CHECK(PushFrame({node, true, 0, length}));
   return node;
 }
@@ -94,7 +95,8 @@ Result<NodeRef> Decoder::ReadBinaryArray(std::size_t offset) {
   }
   const bool primitive = array.element_type.kind == BinaryType::Primitive;
   const PrimitiveType primitive_type = array.element_type.primitive;
-  NRBF_ASSIGN(NodeRef node, AddArrayNode(id, std::move(array), offset));
+  NRBF_ASSIGN(NodeRef node, AddArrayNode(id, offset));
+  ArrayAt(node) = std::move(array);
   if (primitive) {
     NRBF_CHECK(ReadPrimitiveElements(node, primitive_type, total));
   } else if (total > 0) {
@@ -103,12 +105,17 @@ Result<NodeRef> Decoder::ReadBinaryArray(std::size_t offset) {
   return node;
 }
 
-Result<NodeRef> Decoder::AddArrayNode(std::int32_t id, ArrayNode array, std::size_t offset) {
+Result<NodeRef> Decoder::AddArrayNode(std::int32_t id, std::size_t offset) {
   const NodeRef node{static_cast<std::uint32_t>(graph_.nodes.size())};
   NRBF_CHECK(RegisterId(id, {false, node}, offset));
-  graph_.nodes.push_back({id, std::move(array)});
+  // Made in place, as moving an array node moves its element type's texts.
+  Node& made = graph_.nodes.emplace_back();
+  made.id = id;
+  made.content.emplace<ArrayNode>();
   return node;
 }
+
+ArrayNode& Decoder::ArrayAt(NodeRef node) { return std::get<ArrayNode>(graph_.nodes[node.index].content); }
 
 Status Decoder::ReadPrimitiveElements(NodeRef node, PrimitiveType type, std::int64_t count) {
   // Checked before anything is allocated: a claimed length needs its bytes to be there.
@@ -119,12 +126,13 @@ Status Decoder::ReadPrimitiveElements(NodeRef node, PrimitiveType type, std::int
                     " values is longer than the bytes left");
   }
   NRBF_CHECK(CountValues(count, in_.offset()));
-  auto& entries = std::get<ArrayNode>(graph_.nodes[node.index].content).entries;
+  auto& entries = ArrayAt(node).entries;
   entries.reserve(static_cast<std::size_t>(count));
   if (type == PrimitiveType::Char) return ReadChars(entries, count);
   for (std::int64_t i = 0; i < count; ++i) {
-    NRBF_ASSIGN(Value v, ReadPrimitive(type));
-    entries.push_back({static_cast<std::uint32_t>(i), std::move(v)});
+    ArrayEntry& e = entries.emplace_back();
+    e.index = static_cast<std::uint32_t>(i);
+    NRBF_CHECK(ReadPrimitive(type, e.value));
   }
   return {};
 }

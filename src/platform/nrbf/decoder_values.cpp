@@ -6,78 +6,89 @@
 
 namespace engine::nrbf::detail {
 
-Result<Value> Decoder::ReadPrimitive(PrimitiveType type) {
+Status Decoder::ReadPrimitive(PrimitiveType type, Value& out) {
   const std::size_t offset = in_.offset();
+  if (type == PrimitiveType::Char) {
+    // One UTF-16 unit written as UTF-8: a scalar of one to three bytes.
+    auto scalar = utf8::DecodeOne(in_.Rest());
+    if (!scalar || scalar->value > 0xFFFF) return in_.FailAt(offset, "bad UTF-8 in a char");
+    in_.Skip(scalar->length);
+    out = Char{static_cast<char16_t>(scalar->value)};
+    return {};
+  }
+  if (type == PrimitiveType::Decimal) {
+    NRBF_ASSIGN(std::string text, in_.LengthPrefixedString());
+    auto d = ParseDecimal(text);
+    if (!d) return in_.FailAt(offset, d.error().reason);
+    out = *d;
+    return {};
+  }
+  // Every other type is a fixed number of little-endian bytes.
+  auto ends_early = [this] { return in_.Fail("stream ends early"); };
+  std::uint8_t u8 = 0;
+  std::uint16_t u16 = 0;
+  std::uint32_t u32 = 0;
+  std::uint64_t u64 = 0;
   switch (type) {
-    case PrimitiveType::Boolean: {
-      NRBF_ASSIGN(std::uint8_t b, in_.U8());
-      return Value{b != 0};
-    }
-    case PrimitiveType::Byte: {
-      NRBF_ASSIGN(std::uint8_t b, in_.U8());
-      return Value{b};
-    }
-    case PrimitiveType::SByte: {
-      NRBF_ASSIGN(std::uint8_t b, in_.U8());
-      return Value{static_cast<std::int8_t>(b)};
-    }
-    case PrimitiveType::Char: {
-      // One UTF-16 unit written as UTF-8: a scalar of one to three bytes.
-      auto scalar = utf8::DecodeOne(in_.Rest());
-      if (!scalar || scalar->value > 0xFFFF) return in_.FailAt(offset, "bad UTF-8 in a char");
-      in_.Skip(scalar->length);
-      return Value{Char{static_cast<char16_t>(scalar->value)}};
-    }
-    case PrimitiveType::Decimal: {
-      NRBF_ASSIGN(std::string text, in_.LengthPrefixedString());
-      auto d = ParseDecimal(text);
-      if (!d) return in_.FailAt(offset, d.error().reason);
-      return Value{*d};
-    }
-    case PrimitiveType::Double: {
-      NRBF_ASSIGN(std::uint64_t bits, in_.U64());
-      return Value{std::bit_cast<double>(bits)};
-    }
-    case PrimitiveType::Single: {
-      NRBF_ASSIGN(std::uint32_t bits, in_.U32());
-      return Value{std::bit_cast<float>(bits)};
-    }
-    case PrimitiveType::Int16: {
-      NRBF_ASSIGN(std::uint16_t v, in_.U16());
-      return Value{static_cast<std::int16_t>(v)};
-    }
-    case PrimitiveType::UInt16: {
-      NRBF_ASSIGN(std::uint16_t v, in_.U16());
-      return Value{v};
-    }
-    case PrimitiveType::Int32: {
-      NRBF_ASSIGN(std::uint32_t v, in_.U32());
-      return Value{static_cast<std::int32_t>(v)};
-    }
-    case PrimitiveType::UInt32: {
-      NRBF_ASSIGN(std::uint32_t v, in_.U32());
-      return Value{v};
-    }
-    case PrimitiveType::Int64: {
-      NRBF_ASSIGN(std::uint64_t v, in_.U64());
-      return Value{static_cast<std::int64_t>(v)};
-    }
-    case PrimitiveType::UInt64: {
-      NRBF_ASSIGN(std::uint64_t v, in_.U64());
-      return Value{v};
-    }
-    case PrimitiveType::TimeSpan: {
-      NRBF_ASSIGN(std::uint64_t v, in_.U64());
-      return Value{TimeSpan{static_cast<std::int64_t>(v)}};
-    }
+    case PrimitiveType::Boolean:
+      if (!in_.Read(u8)) return ends_early();
+      out = u8 != 0;
+      return {};
+    case PrimitiveType::Byte:
+      if (!in_.Read(u8)) return ends_early();
+      out = u8;
+      return {};
+    case PrimitiveType::SByte:
+      if (!in_.Read(u8)) return ends_early();
+      out = static_cast<std::int8_t>(u8);
+      return {};
+    case PrimitiveType::Int16:
+      if (!in_.Read(u16)) return ends_early();
+      out = static_cast<std::int16_t>(u16);
+      return {};
+    case PrimitiveType::UInt16:
+      if (!in_.Read(u16)) return ends_early();
+      out = u16;
+      return {};
+    case PrimitiveType::Int32:
+      if (!in_.Read(u32)) return ends_early();
+      out = static_cast<std::int32_t>(u32);
+      return {};
+    case PrimitiveType::UInt32:
+      if (!in_.Read(u32)) return ends_early();
+      out = u32;
+      return {};
+    case PrimitiveType::Single:
+      if (!in_.Read(u32)) return ends_early();
+      out = std::bit_cast<float>(u32);
+      return {};
+    case PrimitiveType::Int64:
+      if (!in_.Read(u64)) return ends_early();
+      out = static_cast<std::int64_t>(u64);
+      return {};
+    case PrimitiveType::UInt64:
+      if (!in_.Read(u64)) return ends_early();
+      out = u64;
+      return {};
+    case PrimitiveType::Double:
+      if (!in_.Read(u64)) return ends_early();
+      out = std::bit_cast<double>(u64);
+      return {};
+    case PrimitiveType::TimeSpan:
+      if (!in_.Read(u64)) return ends_early();
+      out = TimeSpan{static_cast<std::int64_t>(u64)};
+      return {};
     case PrimitiveType::DateTime: {
-      NRBF_ASSIGN(std::uint64_t raw, in_.U64());
+      if (!in_.Read(u64)) return ends_early();
       DateTime d;
-      d.ticks = static_cast<std::int64_t>(raw & 0x3FFFFFFFFFFFFFFFull);
-      d.kind = static_cast<std::uint8_t>(raw >> 62);
+      d.ticks = static_cast<std::int64_t>(u64 & 0x3FFFFFFFFFFFFFFFull);
+      d.kind = static_cast<std::uint8_t>(u64 >> 62);
       if (d.ticks > DateTime::kMaxTicks) return in_.FailAt(offset, "DateTime ticks are out of range");
-      return Value{d};
+      out = d;
+      return {};
     }
+    case PrimitiveType::Char:
+    case PrimitiveType::Decimal: break;
   }
   return in_.FailAt(offset, "unknown primitive type");
 }

@@ -139,7 +139,16 @@ void Encoder::StepClass(Frame f) {
     frames_.pop_back();
     return;
   }
-  const auto i = static_cast<std::size_t>(f.next);
+  auto i = static_cast<std::size_t>(f.next);
+  if (layout.members[i].type.kind == BinaryType::Primitive) {
+    // A run of primitive members is only their bytes, so it is written in one go.
+    FlushNulls();
+    for (; i < layout.members.size() && layout.members[i].type.kind == BinaryType::Primitive; ++i) {
+      WritePrimitive(c.values[i]);
+    }
+    frames_.back().next = static_cast<std::int64_t>(i);
+    return;
+  }
   frames_.back().next += 1;
   WriteSlot(layout.members[i].type, c.values[i], /*in_array=*/false);
 }

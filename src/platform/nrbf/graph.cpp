@@ -30,18 +30,6 @@ Value ArrayNode::At(std::int64_t index) const {
   return {};
 }
 
-const ClassNode* Graph::AsClass(NodeRef r) const {
-  return Contains(r) ? std::get_if<ClassNode>(&nodes[r.index].content) : nullptr;
-}
-
-const StringNode* Graph::AsString(NodeRef r) const {
-  return Contains(r) ? std::get_if<StringNode>(&nodes[r.index].content) : nullptr;
-}
-
-const ArrayNode* Graph::AsArray(NodeRef r) const {
-  return Contains(r) ? std::get_if<ArrayNode>(&nodes[r.index].content) : nullptr;
-}
-
 std::string_view KindName(const Node& n) {
   switch (n.content.index()) {
     case 0: return "class";

@@ -7,6 +7,7 @@
 #include <variant>
 #include <vector>
 
+#include "platform/nrbf/dimensions.h"
 #include "platform/nrbf/member_type.h"
 #include "platform/nrbf/values.h"
 
@@ -52,8 +53,8 @@ struct ArrayEntry {
 // declared length costs nothing until elements arrive.
 struct ArrayNode {
   BinaryArrayType array_type = BinaryArrayType::Single;
-  std::vector<std::int32_t> lengths;       // one per dimension
-  std::vector<std::int32_t> lower_bounds;  // one per dimension, zero unless an offset kind
+  Dimensions lengths;       // one per dimension
+  Dimensions lower_bounds;  // one per dimension, zero unless an offset kind
   MemberType element_type;
   std::vector<ArrayEntry> entries;
 
@@ -75,9 +76,9 @@ struct Graph {
   NodeRef root;
 
   bool Contains(NodeRef r) const { return r.index < nodes.size(); }
-  const ClassNode* AsClass(NodeRef r) const;
-  const StringNode* AsString(NodeRef r) const;
-  const ArrayNode* AsArray(NodeRef r) const;
+  const ClassNode* AsClass(NodeRef r) const { return Contains(r) ? std::get_if<ClassNode>(&nodes[r.index].content) : nullptr; }
+  const StringNode* AsString(NodeRef r) const { return Contains(r) ? std::get_if<StringNode>(&nodes[r.index].content) : nullptr; }
+  const ArrayNode* AsArray(NodeRef r) const { return Contains(r) ? std::get_if<ArrayNode>(&nodes[r.index].content) : nullptr; }
   const ClassLayout& LayoutOf(const ClassNode& c) const { return layouts[c.layout]; }
 };
 

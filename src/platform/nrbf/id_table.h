@@ -39,7 +39,7 @@ class IdTable {
   // The entry of a new id, or the existing one; the flag tells which. The id must not be 0.
   // The pointer is good until the next insertion.
   std::pair<T*, bool> Insert(std::int32_t id, const T& value) {
-    if (2 * (used_ + 1) > slots_.size()) Grow();
+    if (2 * (used_ + 1) > slots_.size()) Rehash(slots_.empty() ? 64 : 2 * slots_.size());
     std::size_t i = MixId(id) & Mask();
     while (slots_[i].id != 0) {
       if (slots_[i].id == id) return {&slots_[i].value, false};
@@ -48,6 +48,13 @@ class IdTable {
     slots_[i] = {id, value};
     ++used_;
     return {&slots_[i].value, true};
+  }
+
+  // Room for n ids before the table has to grow.
+  void Reserve(std::size_t n) {
+    std::size_t size = slots_.empty() ? 64 : slots_.size();
+    while (size < 2 * n) size *= 2;
+    if (size > slots_.size()) Rehash(size);
   }
 
   // Adds the id or replaces what it stood for.
@@ -71,9 +78,9 @@ class IdTable {
     }
   }
 
-  void Grow() {
+  void Rehash(std::size_t size) {
     std::vector<Slot> old = std::move(slots_);
-    slots_.assign(old.empty() ? 64 : old.size() * 2, Slot{});
+    slots_.assign(size, Slot{});
     used_ = 0;
     for (const Slot& s : old) {
       if (s.id != 0) Insert(s.id, s.value);

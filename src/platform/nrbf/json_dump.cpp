@@ -2,6 +2,7 @@
 
 #include <cmath>
 #include <nlohmann/json.hpp>
+#include <vector>
 
 #include "platform/nrbf/decimal_text.h"
 #include "platform/nrbf/utf8.h"
@@ -95,8 +96,8 @@ Json NodeJson(const Graph& graph, std::size_t index) {
   } else {
     const auto& a = std::get<ArrayNode>(node.content);
     j["array_type"] = std::string(Name(a.array_type));
-    j["lengths"] = a.lengths;
-    if (HasLowerBounds(a.array_type)) j["lower_bounds"] = a.lower_bounds;
+    j["lengths"] = std::vector<std::int32_t>(a.lengths.begin(), a.lengths.end());
+    if (HasLowerBounds(a.array_type)) j["lower_bounds"] = std::vector<std::int32_t>(a.lower_bounds.begin(), a.lower_bounds.end());
     j["element_type"] = a.element_type.Describe();
     j["elements"] = ArrayElements(a);
   }

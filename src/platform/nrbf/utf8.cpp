@@ -1,5 +1,7 @@
 #include "platform/nrbf/utf8.h"
 
+#include <cstring>
+
 namespace engine::nrbf::utf8 {
 
 std::optional<Scalar> DecodeOne(std::span<const std::uint8_t> bytes) {
@@ -37,6 +39,15 @@ std::optional<Scalar> DecodeOne(std::span<const std::uint8_t> bytes) {
 std::optional<std::size_t> FindInvalid(std::span<const std::uint8_t> bytes) {
   std::size_t i = 0;
   while (i < bytes.size()) {
+    // Runs of ASCII, eight bytes at a time.
+    if (bytes.size() - i >= 8) {
+      std::uint64_t word = 0;
+      std::memcpy(&word, bytes.data() + i, 8);
+      if ((word & 0x8080808080808080ull) == 0) {
+        i += 8;
+        continue;
+      }
+    }
     if (bytes[i] < 0x80) {
       ++i;
       continue;

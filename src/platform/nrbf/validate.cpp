@@ -71,17 +71,18 @@ Status CheckArrayShape(const ArrayNode& a) {
       return Fail(std::string(Name(a.array_type)) + " array with a lower bound");
     }
   }
-  if (a.Length() > kMaxArrayLength) return Fail("array has more elements than .NET allows");
+  const std::int64_t length = a.Length();
+  if (length > kMaxArrayLength) return Fail("array has more elements than .NET allows");
   const bool jagged = a.array_type == BinaryArrayType::Jagged || a.array_type == BinaryArrayType::JaggedOffset;
   if (jagged && !IsArrayType(a.element_type)) return Fail("jagged array whose elements are not arrays");
   std::int64_t previous = -1;
   for (const ArrayEntry& e : a.entries) {
-    if (static_cast<std::int64_t>(e.index) <= previous || e.index >= a.Length()) {
+    if (static_cast<std::int64_t>(e.index) <= previous || e.index >= length) {
       return Fail("array elements out of order or beyond its length");
     }
     previous = e.index;
   }
-  if (a.element_type.kind == BinaryType::Primitive && static_cast<std::int64_t>(a.entries.size()) != a.Length()) {
+  if (a.element_type.kind == BinaryType::Primitive && static_cast<std::int64_t>(a.entries.size()) != length) {
     return Fail("primitive array with missing elements");
   }
   return {};
@@ -111,6 +112,14 @@ Status CheckPrimitive(const Value& v) {
     return Fail("a DateTime out of range");
   }
   return {};
+}
+
+// A primitive of exactly the declared type that has no range to check, as most values of a
+// save are: it passes both CheckSlotValue and CheckPrimitive.
+bool IsPlainFit(const MemberType& type, const Value& v) {
+  if (type.kind != BinaryType::Primitive) return false;
+  const std::optional<PrimitiveType> p = PrimitiveTypeOf(v);
+  return p == type.primitive && p != PrimitiveType::Char && p != PrimitiveType::Decimal && p != PrimitiveType::DateTime;
 }
 
 // In a char array a pair of surrogates stands for one character, so only unpaired ones fail.
@@ -158,6 +167,7 @@ Status ValidateGraph(const Graph& graph) {
       const ClassLayout& layout = graph.layouts[c->layout];
       if (c->values.size() != layout.members.size()) return Fail(where() + layout.name + " has the wrong number of values");
       for (std::size_t m = 0; m < c->values.size(); ++m) {
+        if (IsPlainFit(layout.members[m].type, c->values[m])) continue;
         auto s = CheckSlotValue(graph, layout.members[m].type, c->values[m]);
         if (s) s = CheckPrimitive(c->values[m]);
         if (!s) return Fail(where() + layout.name + "." + layout.members[m].name + ": " + s.error().reason);
@@ -169,6 +179,7 @@ Status ValidateGraph(const Graph& graph) {
       NRBF_CHECK(CheckMemberType(a->element_type));
       const bool char_array = a->element_type == MemberType::Of(PrimitiveType::Char);
       for (const ArrayEntry& e : a->entries) {
+        if (!char_array && IsPlainFit(a->element_type, e.value)) continue;
         auto s = CheckSlotValue(graph, a->element_type, e.value);
         if (s && IsNull(e.value)) s = Fail("a null stored as an element");
         if (s && !char_array) s = CheckPrimitive(e.value);

@@ -4,16 +4,6 @@
 
 namespace engine::nrbf {
 
-std::optional<PrimitiveType> PrimitiveTypeOf(const Value& v) {
-  static constexpr PrimitiveType kByIndex[] = {
-      PrimitiveType::Boolean, PrimitiveType::Byte,     PrimitiveType::Char,   PrimitiveType::Decimal,
-      PrimitiveType::Double,  PrimitiveType::Int16,    PrimitiveType::Int32,  PrimitiveType::Int64,
-      PrimitiveType::SByte,   PrimitiveType::Single,   PrimitiveType::TimeSpan,
-      PrimitiveType::DateTime, PrimitiveType::UInt16,  PrimitiveType::UInt32, PrimitiveType::UInt64};
-  if (v.index() < 2) return std::nullopt;
-  return kByIndex[v.index() - 2];
-}
-
 Value ZeroOf(PrimitiveType type) {
   switch (type) {
     case PrimitiveType::Boolean: return false;

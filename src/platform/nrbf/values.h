@@ -56,7 +56,15 @@ inline bool IsNull(const Value& v) { return std::holds_alternative<std::monostat
 inline const NodeRef* AsNode(const Value& v) { return std::get_if<NodeRef>(&v); }
 
 // The primitive type a value carries, or nothing for null and objects.
-std::optional<PrimitiveType> PrimitiveTypeOf(const Value& v);
+inline std::optional<PrimitiveType> PrimitiveTypeOf(const Value& v) {
+  static constexpr PrimitiveType kByIndex[] = {
+      PrimitiveType::Boolean, PrimitiveType::Byte,     PrimitiveType::Char,   PrimitiveType::Decimal,
+      PrimitiveType::Double,  PrimitiveType::Int16,    PrimitiveType::Int32,  PrimitiveType::Int64,
+      PrimitiveType::SByte,   PrimitiveType::Single,   PrimitiveType::TimeSpan,
+      PrimitiveType::DateTime, PrimitiveType::UInt16,  PrimitiveType::UInt32, PrimitiveType::UInt64};
+  if (v.index() < 2) return std::nullopt;
+  return kByIndex[v.index() - 2];
+}
 
 // The zero of a primitive type (false, 0, '\0', 0.0, ...), as .NET fills a new array.
 Value ZeroOf(PrimitiveType type);

@@ -71,7 +71,8 @@ void BuildAttackArea(GameObject& root, const MobBody& size) {
   GameObject& area = root.scene().CreateObject("attack", &root);
   auto& box = area.AddComponent<engine::BoxCollider2D>(Vec2{size.width * 0.8f, size.height * 0.8f});
   box.SetIsTrigger(true);
-  box.SetLayer(engine::PhysicsLayer::Trigger);
+  // Only the character's body feels it, not the drops and mobs it walks through.
+  box.SetLayer(engine::PhysicsLayer::MobAttack);
   area.AddComponent<MobAttackCollider>();
 }
 

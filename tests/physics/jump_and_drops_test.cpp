@@ -141,6 +141,29 @@ TEST_F(DropTest, MobsPassThroughEachOther) {
   for (GameObject* mob : mobs) EXPECT_NEAR(mob->position().y, kFloorTop + 0.5f, 0.02f);
 }
 
+TEST_F(DropTest, AMobsTouchFeelsOnlyTheCharactersBody) {
+  scene.BeginBuild();
+  Floor();
+  Drop({0.0f, kFloorTop + 0.2f});
+  Character({0.0f, kFloorTop + kCharacterHalfHeight});
+  GameObject& other_mob = scene.CreateObject("Mob");
+  other_mob.SetPosition({0.0f, kFloorTop + 0.5f});
+  other_mob.AddComponent<Rigidbody2D>().SetFixedRotation(true);
+  other_mob.AddComponent<engine::BoxCollider2D>(Vec2{0.7f, 1.0f}).SetLayer(PhysicsLayer::Mob);
+  Zone({0.0f, kFloorTop + 0.5f}, {0.3f, 0.3f}, "Area");
+  GameObject& touch = scene.CreateObject("Touch");
+  touch.SetPosition({0.0f, kFloorTop + 0.4f});
+  touch.AddComponent<Rigidbody2D>().SetGravityScale(0.0f);
+  auto& box = touch.AddComponent<engine::BoxCollider2D>(Vec2{2.0f, 1.0f});
+  box.SetIsTrigger(true);
+  box.SetLayer(PhysicsLayer::MobAttack);
+  auto& log = touch.AddComponent<ContactLog>();
+  scene.EndBuild();
+  Seconds(1.0f);
+  EXPECT_GT(log.Count("trigger-stay", "Player"), 0);
+  EXPECT_EQ(log.Count("trigger-stay"), log.Count("trigger-stay", "Player"));
+}
+
 class SleepingTest : public PhysicsSceneTest {
  protected:
   // A drop that has come to rest and fallen asleep.

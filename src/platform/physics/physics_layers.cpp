@@ -4,7 +4,7 @@ namespace engine {
 namespace {
 
 constexpr std::array<std::string_view, kPhysicsLayerCount> kNames = {
-    "Default", "Player", "Mob", "Drop", "Ground", "Block", "Wall", "Trigger"};
+    "Default", "Player", "Mob", "Drop", "Ground", "Block", "Wall", "Trigger", "MobAttack"};
 
 }  // namespace
 
@@ -33,6 +33,9 @@ CollisionMatrix CollisionMatrix::Defaults() {
   m.Set(L::Mob, L::Mob, false);
   m.Set(L::Mob, L::Player, false);
   m.Set(L::Trigger, L::Trigger, false);
+  for (std::size_t i = 0; i < kPhysicsLayerCount; ++i) {
+    if (static_cast<L>(i) != L::Player) m.Set(L::MobAttack, static_cast<L>(i), false);
+  }
   for (L a : {L::Ground, L::Block, L::Wall}) {
     for (L b : {L::Ground, L::Block, L::Wall}) m.Set(a, b, false);
   }

@@ -19,9 +19,10 @@ enum class PhysicsLayer : std::uint8_t {
   Block,    // one-way platforms
   Wall,     // the walls beyond the map's ends
   Trigger,  // sensing areas: attacks, pick-up, ground sensor, falling obstacles
+  MobAttack,  // a mob's touch, which only the character's body feels
 };
 
-inline constexpr std::size_t kPhysicsLayerCount = 8;
+inline constexpr std::size_t kPhysicsLayerCount = 9;
 
 using LayerMask = std::uint32_t;
 
@@ -43,7 +44,8 @@ class CollisionMatrix {
   // Everything meets everything, except: drops meet only the floor, platforms, walls and
   // sensing areas (not each other, not bodies); monsters pass through each other and through
   // the character (contact damage comes from their trigger areas); sensing areas do not sense
-  // each other; the map's static pieces never meet one another.
+  // each other; the map's static pieces never meet one another; a mob's touch meets only the
+  // character's body (a crowd walking over the drops would otherwise test every pair each step).
   static CollisionMatrix Defaults();
   static CollisionMatrix AllCollide();
 

@@ -118,9 +118,9 @@ class GraphWriter {
   template <SavedRecord R>
   NodeRef Object(const R& record) {
     const ClassType type = ClassOf<R>();
-    std::vector<Value> values;
-    values.reserve(FieldCount<R>());
-    ForEachField(record, [&](const auto&, const auto& value) { values.push_back(ValueOf(value)); });
+    std::vector<Value> values(FieldCount<R>());
+    std::size_t i = 0;
+    ForEachField(record, [&](const auto&, const auto& value) { values[i++] = ValueOf(value); });
     return builder_.AddObject(type, std::move(values));
   }
 

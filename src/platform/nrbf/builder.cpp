@@ -22,7 +22,11 @@ NodeRef GraphBuilder::AddObject(ClassType type, std::vector<Value> values) {
     Note(layout.name + " needs " + std::to_string(layout.members.size()) + " values, got " + std::to_string(values.size()));
     values.resize(layout.members.size());
   }
-  return Add({0, ClassNode{type.layout, std::move(values), false}});
+  const NodeRef node{static_cast<std::uint32_t>(graph_.nodes.size())};
+  ClassNode& c = std::get<ClassNode>(graph_.nodes.emplace_back().content);  // a new node holds a class
+  c.layout = type.layout;
+  c.values = std::move(values);
+  return node;
 }
 
 void GraphBuilder::SetMember(NodeRef object, std::string_view member, Value value) {
@@ -63,13 +67,16 @@ NodeRef GraphBuilder::AddArray(MemberType element, std::span<const Value> elemen
 }
 
 NodeRef GraphBuilder::AddInt32Array(std::span<const std::int32_t> elements) {
-  ArrayNode a;
-  a.lengths = {static_cast<std::int32_t>(elements.size())};
-  a.lower_bounds = {0};
-  a.element_type = MemberType::Of(PrimitiveType::Int32);
-  a.entries.reserve(elements.size());
-  for (std::size_t i = 0; i < elements.size(); ++i) a.entries.push_back({static_cast<std::uint32_t>(i), elements[i]});
-  return Add({0, std::move(a)});
+  const NodeRef node{static_cast<std::uint32_t>(graph_.nodes.size())};
+  // Made in place: a save holds hundreds of these, and moving one moves its element type's texts.
+  ArrayNode& a = graph_.nodes.emplace_back().content.emplace<ArrayNode>();
+  a.lengths.push_back(static_cast<std::int32_t>(elements.size()));
+  a.lower_bounds.push_back(0);
+  a.element_type.kind = BinaryType::Primitive;
+  a.element_type.primitive = PrimitiveType::Int32;
+  a.entries.resize(elements.size());
+  for (std::size_t i = 0; i < elements.size(); ++i) a.entries[i] = {static_cast<std::uint32_t>(i), elements[i]};
+  return node;
 }
 
 NodeRef GraphBuilder::AddArrayNode(ArrayNode array) { return Add({0, std::move(array)}); }

@@ -215,7 +215,7 @@ Status Decoder::ReadPrimitiveMembers() {
   for (; f.next < f.count; ++f.next) {
     const auto i = static_cast<std::size_t>(f.next);
     if (members[i].type.kind != BinaryType::Primitive) break;
-    NRBF_CHECK(ReadPrimitive(members[i].type.primitive, c.values[i]));
+    NRBF_CHECK(ReadPrimitiveInline(members[i].type.primitive, c.values[i]));
   }
   return {};
 }

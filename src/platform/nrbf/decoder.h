@@ -78,6 +78,13 @@ class Decoder {
 
   // decoder_values.cpp
   Status ReadPrimitive(PrimitiveType type, Value& out);
+  // The same, with Int32 (most values of a save) read without a call.
+  Status ReadPrimitiveInline(PrimitiveType type, Value& out) {
+    std::uint32_t v = 0;
+    if (type != PrimitiveType::Int32 || !in_.Read(v)) return ReadPrimitive(type, out);
+    out = static_cast<std::int32_t>(v);
+    return {};
+  }
   Status ReadChars(std::vector<ArrayEntry>& entries, std::int64_t count);
 
   // decoder_links.cpp

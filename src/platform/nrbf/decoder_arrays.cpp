@@ -132,7 +132,7 @@ Status Decoder::ReadPrimitiveElements(NodeRef node, PrimitiveType type, std::int
   for (std::int64_t i = 0; i < count; ++i) {
     ArrayEntry& e = entries.emplace_back();
     e.index = static_cast<std::uint32_t>(i);
-    NRBF_CHECK(ReadPrimitive(type, e.value));
+    NRBF_CHECK(ReadPrimitiveInline(type, e.value));
   }
   return {};
 }

@@ -144,7 +144,7 @@ void Encoder::StepClass(Frame f) {
     // A run of primitive members is only their bytes, so it is written in one go.
     FlushNulls();
     for (; i < layout.members.size() && layout.members[i].type.kind == BinaryType::Primitive; ++i) {
-      WritePrimitive(c.values[i]);
+      WritePrimitiveInline(c.values[i]);
     }
     frames_.back().next = static_cast<std::int64_t>(i);
     return;

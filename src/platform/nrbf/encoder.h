@@ -58,6 +58,14 @@ class Encoder {
   void WriteNullRun(std::int64_t count);
   void FlushNulls();
   void WritePrimitive(const Value& v);
+  // The same, with Int32 (most values of a save) written without a call.
+  void WritePrimitiveInline(const Value& v) {
+    if (const auto* i = std::get_if<std::int32_t>(&v)) {
+      out_.I32(*i);
+    } else {
+      WritePrimitive(v);
+    }
+  }
   void WritePrimitiveElements(const ArrayNode& a);
 
   const Graph& g_;

@@ -137,7 +137,7 @@ void Encoder::WritePrimitiveElements(const ArrayNode& a) {
     out_.Raw(utf8::FromUtf16(units).value_or(std::string()));
     return;
   }
-  for (const ArrayEntry& e : a.entries) WritePrimitive(e.value);
+  for (const ArrayEntry& e : a.entries) WritePrimitiveInline(e.value);
 }
 
 }  // namespace engine::nrbf::detail

@@ -3,6 +3,7 @@
 #include <span>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "platform/nrbf/type_names.h"
 #include "platform/nrbf/utf8.h"
@@ -114,12 +115,14 @@ Status CheckPrimitive(const Value& v) {
   return {};
 }
 
-// A primitive of exactly the declared type that has no range to check, as most values of a
-// save are: it passes both CheckSlotValue and CheckPrimitive.
-bool IsPlainFit(const MemberType& type, const Value& v) {
-  if (type.kind != BinaryType::Primitive) return false;
-  const std::optional<PrimitiveType> p = PrimitiveTypeOf(v);
-  return p == type.primitive && p != PrimitiveType::Char && p != PrimitiveType::Decimal && p != PrimitiveType::DateTime;
+// Most values of a save are primitives of exactly the declared type with no range to check,
+// which pass CheckSlotValue and CheckPrimitive both. This is the Value alternative such a value
+// of the type holds, or 0 when the type's values always need the full checks.
+std::size_t PlainIndex(const MemberType& type) {
+  if (type.kind != BinaryType::Primitive) return 0;
+  const PrimitiveType p = type.primitive;
+  if (p == PrimitiveType::Char || p == PrimitiveType::Decimal || p == PrimitiveType::DateTime) return 0;
+  return ZeroOf(p).index();
 }
 
 // In a char array a pair of surrogates stands for one character, so only unpaired ones fail.
@@ -139,7 +142,9 @@ Status CheckCharSequence(const ArrayNode& a) {
 }
 
 Status CheckMemberType(const MemberType& t) {
-  if ((t.kind == BinaryType::SystemClass || t.kind == BinaryType::Class)) NRBF_CHECK(CheckTypeName(t.class_name));
+  const bool named = t.kind == BinaryType::SystemClass || t.kind == BinaryType::Class;
+  if (!named && t.class_name.empty() && t.library.empty()) return {};  // nothing to look at
+  if (named) NRBF_CHECK(CheckTypeName(t.class_name));
   if (t.kind == BinaryType::Class && t.library.empty()) return Fail("class type " + t.class_name + " without a library");
   NRBF_CHECK(CheckText(t.class_name, "a type name"));
   return CheckText(t.library, "a library name");
@@ -148,13 +153,16 @@ Status CheckMemberType(const MemberType& t) {
 }  // namespace
 
 Status ValidateGraph(const Graph& graph) {
-  for (const ClassLayout& layout : graph.layouts) {
+  std::vector<std::vector<std::size_t>> plain_index(graph.layouts.size());  // per layout and member
+  for (std::size_t l = 0; l < graph.layouts.size(); ++l) {
+    const ClassLayout& layout = graph.layouts[l];
     NRBF_CHECK(CheckTypeName(layout.name));
     NRBF_CHECK(CheckText(layout.name, "a class name"));
     NRBF_CHECK(CheckText(layout.library, "a library name"));
     for (const MemberInfo& m : layout.members) {
       NRBF_CHECK(CheckText(m.name, "a member name"));
       NRBF_CHECK(CheckMemberType(m.type));
+      plain_index[l].push_back(PlainIndex(m.type));
     }
   }
   if (!graph.Contains(graph.root)) return Fail("the root is not a node of the graph");
@@ -166,8 +174,9 @@ Status ValidateGraph(const Graph& graph) {
       if (c->layout >= graph.layouts.size()) return Fail(where() + "class without a layout");
       const ClassLayout& layout = graph.layouts[c->layout];
       if (c->values.size() != layout.members.size()) return Fail(where() + layout.name + " has the wrong number of values");
+      const std::vector<std::size_t>& plain = plain_index[c->layout];
       for (std::size_t m = 0; m < c->values.size(); ++m) {
-        if (IsPlainFit(layout.members[m].type, c->values[m])) continue;
+        if (plain[m] != 0 && c->values[m].index() == plain[m]) continue;
         auto s = CheckSlotValue(graph, layout.members[m].type, c->values[m]);
         if (s) s = CheckPrimitive(c->values[m]);
         if (!s) return Fail(where() + layout.name + "." + layout.members[m].name + ": " + s.error().reason);
@@ -177,9 +186,10 @@ Status ValidateGraph(const Graph& graph) {
     } else if (const auto* a = std::get_if<ArrayNode>(&content)) {
       if (auto s = CheckArrayShape(*a); !s) return Fail(where() + s.error().reason);
       NRBF_CHECK(CheckMemberType(a->element_type));
-      const bool char_array = a->element_type == MemberType::Of(PrimitiveType::Char);
+      const bool char_array = a->element_type.kind == BinaryType::Primitive && a->element_type.primitive == PrimitiveType::Char;
+      const std::size_t plain = PlainIndex(a->element_type);
       for (const ArrayEntry& e : a->entries) {
-        if (!char_array && IsPlainFit(a->element_type, e.value)) continue;
+        if (plain != 0 && e.value.index() == plain) continue;
         auto s = CheckSlotValue(graph, a->element_type, e.value);
         if (s && IsNull(e.value)) s = Fail("a null stored as an element");
         if (s && !char_array) s = CheckPrimitive(e.value);

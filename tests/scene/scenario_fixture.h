@@ -3,7 +3,7 @@
 #include <gtest/gtest.h>
 #include <unistd.h>
 
-#include <cstdlib>
+#include <cstdint>
 #include <filesystem>
 #include <memory>
 #include <sstream>
@@ -53,7 +53,9 @@ inline constexpr const char* kTalismanClick = "click Canvas/Popups/DeathPopup/Co
 // and input played from scripts, a frame of 1/60 s at a time.
 class ScenarioTest : public ::testing::Test {
  protected:
-  explicit ScenarioTest(std::uint64_t seed = 20240601) {
+  static constexpr std::uint64_t kSeed = 20240601;
+
+  ScenarioTest() {
     const std::string test = ::testing::UnitTest::GetInstance()->current_test_info()->name();
     std::string pattern = (std::filesystem::temp_directory_path() /
                            ("dotori-scene-" + std::to_string(::getpid()) + "-" + test + "-XXXXXX"))
@@ -65,7 +67,7 @@ class ScenarioTest : public ::testing::Test {
     engine::Time::SetTimeScale(1.0f);
     engine::Input::Reset();
     engine::Random::ClearOverride();
-    engine::Random::Seed(seed);
+    engine::Random::Seed(kSeed);
     const std::filesystem::path assets = DOTORI_ASSET_DIR;
     engine::Graphics::Install(std::make_shared<engine::NullRenderDevice>(assets), assets);
     audio_ = std::make_shared<engine::NullAudioDevice>(assets);

@@ -195,13 +195,14 @@ bool StartsWith(std::string_view text, std::string_view prefix) { return text.su
 
 // The graph being read, and what was learnt about its layouts on the way.
 struct Reading {
-  explicit Reading(const Graph& g) : graph(g), in_declared_order(g.layouts.size(), kNotLookedAt) {}
+  enum class Order : std::uint8_t { kNotLookedAt, kDeclared, kOther };
 
-  static constexpr std::uint8_t kNotLookedAt = 0, kInOrder = 1, kOutOfOrder = 2;
+  explicit Reading(const Graph& g) : graph(g), member_order(g.layouts.size(), Order::kNotLookedAt) {}
+
   const Graph& graph;
   // Per layout: whether its members carry the record's names in the record's order, so that
   // each object's values can be taken by position without comparing names.
-  std::vector<std::uint8_t> in_declared_order;
+  std::vector<Order> member_order;
 };
 
 // One member being read: where it is, for the value's checks and the messages.
@@ -221,15 +222,15 @@ struct Member {
 // game writes); looked at once per layout.
 template <SavedRecord R>
 bool InDeclaredOrder(Reading& reading, std::uint32_t layout_index) {
-  std::uint8_t& known = reading.in_declared_order[layout_index];
-  if (known == Reading::kNotLookedAt) {
+  Reading::Order& known = reading.member_order[layout_index];
+  if (known == Reading::Order::kNotLookedAt) {
     const auto& members = reading.graph.layouts[layout_index].members;
     constexpr auto names = FieldNames<R>();
     bool same = members.size() == names.size();
     for (std::size_t i = 0; same && i < names.size(); ++i) same = members[i].name == names[i];
-    known = same ? Reading::kInOrder : Reading::kOutOfOrder;
+    known = same ? Reading::Order::kDeclared : Reading::Order::kOther;
   }
-  return known == Reading::kInOrder;
+  return known == Reading::Order::kDeclared;
 }
 
 // The member's value, found by name.

@@ -8,10 +8,12 @@
 // Writing:  describe the records with GraphBuilder (classes in declared member order,
 //           strings, arrays, AddList, AddDictionary), Build, then WriteGraph or
 //           WriteGraphAsBase64. The bytes are laid out as .NET itself lays them out.
+//           BuildChecked keeps the graph checked, so that WriteGraph does not check it again.
 // Tools:    DumpJson(graph); RunNrbfCommand for `nrbf dump FILE [--base64]`.
 
 #include "platform/nrbf/base64.h"
 #include "platform/nrbf/builder.h"
+#include "platform/nrbf/checked_graph.h"
 #include "platform/nrbf/class_view.h"
 #include "platform/nrbf/collections.h"
 #include "platform/nrbf/dotnet_names.h"

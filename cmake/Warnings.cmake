@@ -19,6 +19,7 @@ function(dotori_test name)
   add_executable(${name} ${ARGN})
   dotori_warnings(${name})
   target_link_libraries(${name} PRIVATE GTest::gtest GTest::gmock GTest::gtest_main)
+  target_include_directories(${name} PRIVATE ${PROJECT_SOURCE_DIR}/tests)
   target_compile_definitions(${name} PRIVATE
     DOTORI_SHARED_DIR="${DOTORI_SHARED_DIR}"
     DOTORI_ASSET_DIR="${DOTORI_ASSET_DIR}"

@@ -39,7 +39,7 @@ class AnimationTable : public ::testing::Test {
   }
 
   TempFolder folder_;
-  Output output_{folder_.Path() / "out"};
+  Output output_{folder_.path() / "out"};
 };
 
 TEST_F(AnimationTable, WritesStatesFramesEventsAndTransitionsInTheAnimatorsShape) {
@@ -92,7 +92,7 @@ TEST_F(AnimationTable, FaultsOfTheTableNameTheirLine) {
   };
   for (const Case& c : cases) {
     TempFolder other;
-    Output output(other.Path() / "out");
+    Output output(other.path() / "out");
     SourceReader reader;
     std::string error;
     try {

@@ -13,7 +13,7 @@ namespace {
 std::string ErrorOf(const TempFolder& folder, const std::string& text) {
   const auto source = folder.Write("art.pix", text);
   SourceReader reader;
-  Output output(folder.Path() / "out");
+  Output output(folder.path() / "out");
   try {
     GeneratePixelArt(source, reader, output);
   } catch (const SourceError& error) {
@@ -38,17 +38,17 @@ TEST(PixelArt, PaintsTheGridWithThePaletteAndScales) {
                                                   "end\n"
                                                   "sprite Test/tile grid=g palette=p scale=2 pivot=1,2 ppu=16\n");
   SourceReader reader;
-  Output output(folder.Path() / "out");
+  Output output(folder.path() / "out");
   GeneratePixelArt(source, reader, output);
 
-  const Image image = LoadPng(folder.Path() / "out/Test/tile.png");
+  const Image image = LoadPng(folder.path() / "out/Test/tile.png");
   ASSERT_EQ(image.Width(), 4);
   ASSERT_EQ(image.Height(), 4);
   EXPECT_EQ(image.At(1, 1), (Rgba{0x10, 0x20, 0x30, 255}));
   EXPECT_EQ(image.At(2, 1).a, 0);
   EXPECT_EQ(image.At(3, 3), (Rgba{255, 0, 0, 255}));
 
-  std::ifstream side(folder.Path() / "out/Test/tile.json");
+  std::ifstream side(folder.path() / "out/Test/tile.json");
   const auto json = nlohmann::json::parse(side);
   EXPECT_EQ(json["pivot"], (nlohmann::json{0.5, 0.0}));
   EXPECT_EQ(json["ppu"], 16.0);

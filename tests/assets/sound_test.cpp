@@ -80,15 +80,15 @@ TEST(SoundRecipe, FaultsNameTheirLine) {
 TEST(WavFile, WritesSixteenBitPcmThatReadsBack) {
   TempFolder folder;
   const std::vector<float> samples{0.0f, 0.5f, -0.5f, 1.5f, -1.0f, 0.25f};
-  WriteWav(folder.Path() / "x.wav", samples, 2, kSampleRate);
-  const WavData data = ReadWav(folder.Path() / "x.wav");
+  WriteWav(folder.path() / "x.wav", samples, 2, kSampleRate);
+  const WavData data = ReadWav(folder.path() / "x.wav");
   EXPECT_EQ(data.channels, 2);
   EXPECT_EQ(data.sample_rate, kSampleRate);
   ASSERT_EQ(data.samples.size(), samples.size());
   EXPECT_NEAR(data.samples[1], 0.5f, 1e-4);
   EXPECT_NEAR(data.samples[3], 1.0f, 1e-4);  // clipped, not wrapped
   EXPECT_NEAR(data.samples[4], -1.0f, 1e-4);
-  EXPECT_EQ(std::filesystem::file_size(folder.Path() / "x.wav"), 44u + samples.size() * 2);
+  EXPECT_EQ(std::filesystem::file_size(folder.path() / "x.wav"), 44u + samples.size() * 2);
 }
 
 }  // namespace

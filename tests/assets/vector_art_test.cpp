@@ -30,7 +30,7 @@ class VectorArt : public ::testing::Test {
   }
 
   TempFolder folder_;
-  Output output_{folder_.Path() / "out"};
+  Output output_{folder_.path() / "out"};
 };
 
 constexpr Rgba kRed{255, 0, 0, 255};
@@ -152,7 +152,7 @@ TEST_F(VectorArt, FaultsOfTheSourceNameTheirLine) {
   };
   for (const Case& c : cases) {
     TempFolder other;
-    Output output(other.Path());
+    Output output(other.path());
     const auto source = other.Write("art.vec", c.text);
     SourceReader reader;
     std::string error;

@@ -27,6 +27,9 @@ class WindowFrames : public FrameBackend {
 
   bool BeginFrame() override {
     frame_start_ = std::chrono::steady_clock::now();
+    // The clock starts at the first frame, not before the scene's loading.
+    if (!started_) last_start_ = frame_start_;
+    started_ = true;
     return frontend_.PumpEvents();
   }
 
@@ -65,8 +68,9 @@ class WindowFrames : public FrameBackend {
   const Options& options_;
   bool scripted_;
   bool fixed_frames_;
-  std::chrono::steady_clock::time_point frame_start_ = std::chrono::steady_clock::now();
-  std::chrono::steady_clock::time_point last_start_ = frame_start_;
+  bool started_ = false;
+  std::chrono::steady_clock::time_point frame_start_;
+  std::chrono::steady_clock::time_point last_start_;
   std::string pending_screenshot_;
   bool screenshot_written_ = false;
 };

@@ -82,20 +82,22 @@ ParsedOptions ParseOptions(const std::vector<std::string>& args) {
   CLI::App app{"도토리: a side-scrolling hunting RPG", "dotori"};
   app.set_version_flag("--version", std::string("dotori 0.1"));
   app.add_flag("--headless", o.headless, "run without a window or sound, at a fixed 60 frames a second");
-  app.add_option("--seconds", raw.seconds, "stop after this many seconds of game time (0 to 86400)");
-  app.add_option("--seed", raw.seed, "seed of the random source, for reproducible runs (0 to 2^64-1)");
+  app.add_option("--seconds", raw.seconds, "stop after this many seconds of game time (0 to 86400)")->type_name("N");
+  app.add_option("--seed", raw.seed, "seed of the random source, for reproducible runs (0 to 2^64-1)")->type_name("S");
   app.add_option("--script", o.script_path,
-                 "play scripted input from FILE (one command a line, UTF-8, at most 1 MiB)");
+                 "play scripted input from FILE (one command a line, UTF-8, at most 1 MiB)")
+      ->type_name("FILE");
   app.add_flag("--dump-state", o.dump_state, "print the game state as JSON when the run ends");
-  auto* data_dir = app.add_option("--data-dir", o.data_dir, "keep every file the game writes under DIR");
-  app.add_option("--screenshot", o.screenshot_path, "write the last frame as PNG to FILE when the run ends (window only)");
-  app.add_option("--scene", o.scene, "start in the named scene instead of the game");
-  app.add_option("--width", raw.width, "window width in pixels (320 to 7680)");
-  app.add_option("--height", raw.height, "window height in pixels (240 to 4320)");
+  auto* data_dir = app.add_option("--data-dir", o.data_dir, "keep every file the game writes under DIR")->type_name("DIR");
+  app.add_option("--screenshot", o.screenshot_path, "write the last frame as PNG to FILE when the run ends (window only)")
+      ->type_name("FILE");
+  app.add_option("--scene", o.scene, "start in the named scene instead of the game")->type_name("NAME");
+  app.add_option("--width", raw.width, "window width in pixels (320 to 7680)")->type_name("PIXELS");
+  app.add_option("--height", raw.height, "window height in pixels (240 to 4320)")->type_name("PIXELS");
 
   auto* save = app.add_subcommand("save", "inspect the stored save");
   auto* inspect = save->add_subcommand("inspect", "print the stored settings and the four records as JSON");
-  auto* inspect_dir = inspect->add_option("--data-dir", o.data_dir, "the data folder to read");
+  auto* inspect_dir = inspect->add_option("--data-dir", o.data_dir, "the data folder to read")->type_name("DIR");
   save->require_subcommand(1);
 
   auto* nrbf = app.add_subcommand("nrbf", "tools for the binary record format");

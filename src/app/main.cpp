@@ -1,4 +1,5 @@
 #include <iostream>
+#include <memory>
 #include <optional>
 #include <string>
 #include <vector>
@@ -28,12 +29,21 @@ int main(int argc, char** argv) {
         std::cerr << "dotori: " << error << '\n';
         return 2;
       }
+      // So is the window: a run that cannot show one leaves no save behind either.
+      std::unique_ptr<engine::SdlFrontend> window;
+      if (!options.headless) {
+        window = dotori::app::OpenGameWindow(options, error);
+        if (!window) {
+          std::cerr << "dotori: " << error << '\n';
+          return 1;
+        }
+      }
       // The save is opened once, before the scene loads, and stays open across its reloads.
       if (!dotori::SaveStorage::OpenForRun(options.data_dir, error)) {
         std::cerr << "dotori: " << error << '\n';
         return 1;
       }
-      const int code = options.headless ? dotori::app::RunHeadless(options, *plan) : dotori::app::RunWindow(options, *plan);
+      const int code = window ? dotori::app::RunWindow(*window, options, *plan) : dotori::app::RunHeadless(options, *plan);
       dotori::SaveStorage::Close();
       return code;
     }

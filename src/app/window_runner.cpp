@@ -77,22 +77,19 @@ class WindowFrames : public FrameBackend {
 
 }  // namespace
 
-int RunWindow(const Options& options, const RunPlan& plan) {
+std::unique_ptr<engine::SdlFrontend> OpenGameWindow(const Options& options, std::string& error) {
   engine::SdlFrontendOptions frontend_options;
   frontend_options.width = options.window_width;
   frontend_options.height = options.window_height;
   frontend_options.asset_dir = AssetDirectory();
   frontend_options.links = GameLinkTable();
-  std::string error;
-  std::unique_ptr<engine::SdlFrontend> frontend = engine::SdlFrontend::Open(frontend_options, error);
-  if (!frontend) {
-    std::cerr << "dotori: " << error << '\n';
-    return 1;
-  }
+  return engine::SdlFrontend::Open(frontend_options, error);
+}
 
+int RunWindow(engine::SdlFrontend& frontend, const Options& options, const RunPlan& plan) {
   engine::Scene scene;
   StartRun(options);
-  WindowFrames frames(*frontend, options, plan.script.has_value());
+  WindowFrames frames(frontend, options, plan.script.has_value());
   std::unique_ptr<ScriptPlayer> script =
       MakeScriptPlayer(plan, scene, [&frames](const std::string& path) { frames.RequestScreenshot(path); });
   if (!scene.Load(plan.scene_name)) return 1;

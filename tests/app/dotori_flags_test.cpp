@@ -32,9 +32,10 @@ struct ChildRun {
 };
 
 // Runs dotori in `folder` with its default data folder pointed inside `folder`/xdg.
-ChildRun RunDotori(const fs::path& folder, const std::vector<std::string>& args) {
-  std::string command = "cd " + Quoted(folder.string()) + " && XDG_DATA_HOME=" + Quoted((folder / "xdg").string()) +
-                        " SDL_VIDEODRIVER=dummy " + Quoted(DOTORI_EXECUTABLE);
+ChildRun RunDotori(const fs::path& folder, const std::vector<std::string>& args,
+                   const std::string& environment = "SDL_VIDEODRIVER=dummy") {
+  std::string command = "cd " + Quoted(folder.string()) + " && env " + environment + " XDG_DATA_HOME=" +
+                        Quoted((folder / "xdg").string()) + " " + Quoted(DOTORI_EXECUTABLE);
   for (const std::string& arg : args) command += " " + Quoted(arg);
   command += " >out.txt 2>err.txt";
   const int status = std::system(command.c_str());
@@ -96,6 +97,15 @@ TEST(DotoriFlagsTest, AnEmptyDataFolderIsRefusedNotTheDefault) {
     EXPECT_EQ(run.err, "dotori: --data-dir needs a folder name, not an empty one\n");
     EXPECT_FALSE(fs::exists(folder.path() / "xdg")) << "the default data folder was used";
   }
+}
+
+TEST(DotoriFlagsTest, AWindowRunWithoutADisplayLeavesNoSaveBehind) {
+  test_support::TempFolder folder;
+  const ChildRun run = RunDotori(folder.path(), {"--seconds", "1", "--data-dir", (folder.path() / "data").string()},
+                                 "-u DISPLAY -u WAYLAND_DISPLAY -u SDL_VIDEODRIVER");
+  EXPECT_EQ(run.exit_code, 1) << run.err;
+  EXPECT_NE(run.err.find("dotori: no display found; run with --headless"), std::string::npos) << run.err;
+  EXPECT_FALSE(fs::exists(folder.path() / "data"));
 }
 
 TEST(DotoriFlagsTest, AGoodRunCreatesItsSaveInTheNamedFolder) {

@@ -33,8 +33,8 @@
 #include "platform/ui/ui_rect.h"
 #include "shell/build_config.h"
 #include "shell/game_manager.h"
-#include "shell/main_scene.h"
-#include "shell/main_scene_paths.h"
+#include "scene/main_scene.h"
+#include "scene/main_scene_paths.h"
 
 namespace dotori {
 namespace {

@@ -271,14 +271,21 @@ TEST_F(BackTest, TheQuitQuestionsButtonEndsTheGame) {
   EXPECT_TRUE(services().QuitRequested());
 }
 
-// The death panel wants a choice: Back leaves it and asks nothing.
-TEST_F(BackTest, BackLeavesTheDeathPanel) {
+// The death panel and a save that cannot be read want a choice: Back leaves them and asks nothing.
+TEST_F(BackTest, BackLeavesTheWindowsThatWantAnAnswer) {
   GameManager::instance->player_life = false;
   popups().OpenDeath();
   PressEscape();
   EXPECT_TRUE(Shown(Path(paths::kDeathPopup)));
   EXPECT_FALSE(Shown(DialogPath(paths::kQuitDialog)));
   GameManager::instance->player_life = true;
+
+  engine::GameObject& problem = Object(DialogPath(paths::kSaveProblemDialog));
+  problem.SetSiblingIndex(problem.parent()->ChildCount() - 1);
+  problem.SetActive(true);
+  PressEscape();
+  EXPECT_TRUE(Shown(DialogPath(paths::kSaveProblemDialog)));
+  EXPECT_FALSE(Shown(DialogPath(paths::kQuitDialog)));
 }
 
 }  // namespace

@@ -94,6 +94,13 @@ void PlayerController::ReadActions() {
 
 void PlayerController::OnScreenAction(Action action) {
   switch (action) {
+    // As the Space key: only while the character is free to move.
+    case Action::Jump:
+      if (Alive() && !Stunned()) {
+        Jump();
+        DownJump();
+      }
+      break;
     case Action::Attack: Attack(); break;
     case Action::Skill1: Skill(0); break;
     case Action::Skill2: Skill(1); break;

@@ -68,8 +68,8 @@ class PlayerController : public engine::Component {
   void SetAnimBool(const char* name, bool value);
   void PlayState(const char* state);
   void ReadActions();
-  // The on-screen buttons act at once, even while dead or stunned, as buttons bound to the
-  // operations would.
+  // The on-screen attack and skill buttons act at once, even while dead or stunned, as buttons
+  // bound to the operations would; the jump button acts as the Space key does.
   void OnScreenAction(engine::Action action);
 };
 

@@ -13,6 +13,7 @@
 #include "platform/ui/button.h"
 #include "platform/ui/floating_joystick.h"
 #include "platform/ui/image.h"
+#include "platform/ui/label.h"
 #include "platform/ui/ui_rect.h"
 
 namespace dotori {
@@ -27,6 +28,9 @@ constexpr float kSkillButtonSize = 150.0f;
 constexpr Vec2 kAttackButtonAt{-70.0f, -70.0f};
 // Skill buttons 1 to 3 in an arc round the attack button: left of it, up-left, above.
 constexpr std::array<Vec2, 3> kSkillButtonAt{{{-320.0f, -60.0f}, {-290.0f, -250.0f}, {-90.0f, -320.0f}}};
+// Left of the skills: a touch screen has no Space key.
+constexpr Vec2 kJumpButtonAt{-500.0f, -60.0f};
+constexpr int kJumpCaptionFont = 40;
 constexpr float kStickBackgroundSize = 260.0f;
 constexpr float kStickHandleSize = 120.0f;
 // A thumb resting near where it landed reads as no input; beyond that the stick reads one of
@@ -108,6 +112,17 @@ GameObject& BuildPlayerControls(GameObject& hud) {
   if (GameObject* player = scene.Find(field_names::kPlayer)) controller = player->GetComponent<PlayerController>();
 
   BuildJoystick(controls);
+
+  GameObject& jump = ActionButton(controls, field_names::kJumpButton, field_art::kSkillButton, kJumpButtonAt,
+                                  kSkillButtonSize, engine::Action::Jump);
+  GameObject& caption = UiObject(jump, "Caption");
+  caption.AddComponent<engine::UiRect>().Stretch();
+  auto& caption_text = caption.AddComponent<engine::Label>();
+  caption_text.SetText("점프");
+  caption_text.font_size = kJumpCaptionFont;
+  caption_text.bold = true;
+  caption_text.horizontal = engine::HorizontalAlign::Center;
+  caption_text.vertical = engine::VerticalAlign::Middle;
 
   GameObject& attack = ActionButton(controls, field_names::kAttackButton, field_art::kAttackButton, kAttackButtonAt,
                                     kAttackButtonSize, engine::Action::Attack);

@@ -2,6 +2,8 @@
 // reports them.
 #include <gtest/gtest.h>
 
+#include <cmath>
+
 #include "field/player_controls_builder.h"
 #include "field_fixture.h"
 #include "platform/physics/capsule_collider_2d.h"
@@ -85,16 +87,33 @@ TEST_F(OnScreenStickTest, AThumbPulledRoughlyDownSits) {
   }
 }
 
-TEST_F(OnScreenStickTest, SeatedWithTheStickOnAPlatformSpaceDropsThroughIt) {
+// Touch alone: the thumb sits with the stick, another finger taps jump, the character drops.
+TEST_F(OnScreenStickTest, SeatedWithTheStickOnAPlatformTheJumpButtonDropsThroughIt) {
   StandOnPlatform(0.0f);
   Thumb({25.0f, 110.0f});
   ASSERT_TRUE(controller->is_sit);
-  Press(engine::Key::Space);
+  const Vec2 jump = ButtonCentre(field_names::kJumpButton);
+  FingerFrame(kFinger, true, jump);
+  FingerFrame(kFinger, false, jump);
   EXPECT_FALSE(player->GetComponent<engine::CapsuleCollider2D>()->enabled());
   FingerFrame(kThumb, false, kThumbDown);
   Seconds(1.0f);
   EXPECT_NEAR(player->position().y, layout::kFloorTop + layout::kStandingOffset, 0.05f);
   EXPECT_TRUE(controller->is_downjump_groundcheck);
+}
+
+TEST_F(OnScreenStickTest, StandingTheJumpButtonJumpsAndStunnedItDoesNothing) {
+  StandOnPlatform(0.0f);
+  const Vec2 jump = ButtonCentre(field_names::kJumpButton);
+  game->is_stern = true;
+  FingerFrame(kFinger, true, jump);
+  FingerFrame(kFinger, false, jump);
+  EXPECT_LT(std::abs(Body().velocity().y), 0.5f);
+  game->is_stern = false;
+  FingerFrame(kFinger, true, jump);
+  FingerFrame(kFinger, false, jump);
+  EXPECT_GT(Body().velocity().y, 5.0f);
+  EXPECT_TRUE(player->GetComponent<engine::CapsuleCollider2D>()->enabled());
 }
 
 // Walking on the stick while another finger taps the attack button: the character swings and

@@ -199,8 +199,8 @@ TEST_F(WindowInputTest, EscapeClosesTheTopWindowsThenAsksToQuitAndTheAnswerQuits
   EXPECT_TRUE(services_->QuitRequested());
 }
 
-// A thumb holds the stick down while a second finger taps attack; then the thumb drops the
-// character through a platform with Space.
+// A thumb holds the stick down while a second finger taps attack; then, on a platform, a finger
+// on the jump button drops the seated character through it: touch alone, as on a phone.
 TEST_F(WindowInputTest, TwoFingersAtOnceAndSittingAndDroppingThroughWithTheStick) {
   CloseTheFirstLaunchWindows();
   Seconds(PlayerController::SKILL_TERM);
@@ -225,7 +225,9 @@ TEST_F(WindowInputTest, TwoFingersAtOnceAndSittingAndDroppingThroughWithTheStick
   ASSERT_TRUE(Controller().is_ground);
   ASSERT_FALSE(Controller().is_downjump_groundcheck);
   ASSERT_TRUE(Controller().is_sit);
-  PressKey(SDL_SCANCODE_SPACE);
+  const engine::Vec2 jump = Centre(controls + "/" + field_names::kJumpButton);
+  Frame({Finger(SDL_FINGERDOWN, 9, jump)});
+  Frame({Finger(SDL_FINGERUP, 9, jump)});
   EXPECT_FALSE(player.GetComponent<engine::CapsuleCollider2D>()->enabled());
   Frame({Finger(SDL_FINGERUP, 7, thumb), TouchMouse(false, thumb)});
   Seconds(1.0f);

@@ -1,7 +1,6 @@
 #include "field/player_controls_builder.h"
 
 #include <array>
-#include <cstdio>
 #include <string>
 
 #include "field/field_art.h"
@@ -15,6 +14,7 @@
 #include "platform/ui/image.h"
 #include "platform/ui/label.h"
 #include "platform/ui/ui_rect.h"
+#include "platform/core/zero_padded.h"
 
 namespace dotori {
 namespace {
@@ -132,8 +132,7 @@ GameObject& BuildPlayerControls(GameObject& hud) {
                                                          engine::Action::Skill3};
   std::array<engine::Image*, 3> skill_shades{};
   for (std::size_t i = 0; i < kSkillActions.size(); ++i) {
-    char name[32];
-    std::snprintf(name, sizeof name, "%s%02zu", field_names::kSkillButtonPrefix, i + 1);
+    const std::string name = field_names::kSkillButtonPrefix + engine::ZeroPadded(static_cast<std::int64_t>(i + 1), 2);
     GameObject& button = ActionButton(controls, name, field_art::kSkillButton, kSkillButtonAt[i], kSkillButtonSize,
                                       kSkillActions[i]);
     // The skill's picture, set by the skill window and the HUD.

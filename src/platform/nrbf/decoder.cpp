@@ -58,6 +58,10 @@ Result<Graph> Decoder::Run() {
   // the nodes as the graph grows; it is bounded by the input, and capped.
   const std::size_t expected_objects = std::min<std::size_t>(in_.remaining() / 32, 1 << 16);
   graph_.nodes.reserve(expected_objects);
+  // A record with an id takes at least six bytes, so a writer counting from 1 stays below this.
+  const std::size_t most_ids = in_.remaining() / 6 + 1;
+  ids_.KeepByPosition(most_ids);
+  metadata_.KeepByPosition(most_ids);
   ids_.Reserve(expected_objects);
   metadata_.Reserve(expected_objects);
   NRBF_CHECK(ReadHeader());

@@ -1,9 +1,11 @@
 #pragma once
 
 #include <cstdint>
+#include <memory>
 #include <optional>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <variant>
 #include <vector>
 
@@ -63,9 +65,42 @@ struct ArrayNode {
   Value At(std::int64_t index) const;
 };
 
+// Arrays are few and large, classes and strings many and small, so an array is held out of
+// line: the node vector stays a third of the size, which a save of 100,000 objects feels.
+// Copies copy the array.
+class ArrayBox {
+ public:
+  ArrayBox() : array_(std::make_unique<ArrayNode>()) {}
+  explicit ArrayBox(ArrayNode array) : array_(std::make_unique<ArrayNode>(std::move(array))) {}
+  ArrayBox(const ArrayBox& other) : array_(std::make_unique<ArrayNode>(*other.array_)) {}
+  ArrayBox& operator=(const ArrayBox& other) {
+    if (this != &other) array_ = std::make_unique<ArrayNode>(*other.array_);
+    return *this;
+  }
+  ArrayBox(ArrayBox&&) noexcept = default;
+  ArrayBox& operator=(ArrayBox&&) noexcept = default;
+  ~ArrayBox() = default;
+
+  ArrayNode& operator*() const { return *array_; }
+  ArrayNode* operator->() const { return array_.get(); }
+
+ private:
+  std::unique_ptr<ArrayNode> array_;
+};
+
 struct Node {
   std::int32_t id = 0;  // the stream's object id; 0 for nodes built in code
-  std::variant<ClassNode, StringNode, ArrayNode> content;
+  std::variant<ClassNode, StringNode, ArrayBox> content;
+
+  const ArrayNode* AsArray() const {
+    const auto* box = std::get_if<ArrayBox>(&content);
+    return box == nullptr ? nullptr : &**box;
+  }
+  ArrayNode* AsArray() {
+    auto* box = std::get_if<ArrayBox>(&content);
+    return box == nullptr ? nullptr : &**box;
+  }
+  ArrayNode& MakeArray() { return *content.emplace<ArrayBox>(); }
 };
 
 // The neutral graph of one stream: no .NET type is ever created from it. Objects refer to one
@@ -78,7 +113,7 @@ struct Graph {
   bool Contains(NodeRef r) const { return r.index < nodes.size(); }
   const ClassNode* AsClass(NodeRef r) const { return Contains(r) ? std::get_if<ClassNode>(&nodes[r.index].content) : nullptr; }
   const StringNode* AsString(NodeRef r) const { return Contains(r) ? std::get_if<StringNode>(&nodes[r.index].content) : nullptr; }
-  const ArrayNode* AsArray(NodeRef r) const { return Contains(r) ? std::get_if<ArrayNode>(&nodes[r.index].content) : nullptr; }
+  const ArrayNode* AsArray(NodeRef r) const { return Contains(r) ? nodes[r.index].AsArray() : nullptr; }
   const ClassLayout& LayoutOf(const ClassNode& c) const { return layouts[c.layout]; }
 };
 

@@ -176,8 +176,12 @@ Status Decoder::FillNextSlot() {
       NRBF_ASSIGN(std::int32_t target, in_.I32());
       std::size_t slot_index = static_cast<std::size_t>(f.next);
       if (f.is_array) slot_index = ArrayAt(f.node).entries.size();
-      NRBF_CHECK(Store(f.node, f.is_array, f.next, kUnresolved));
-      pending_.push_back({f.node, slot_index, target, offset});
+      // An object already read under a positive id stays what it is (only negative ids may
+      // repeat), so a reference back to one is settled now, while its holder is at hand. Any
+      // other waits for the end of the stream and is refused there, in stream order.
+      const NodeRef known = KnownTarget(target, SlotType(f.node, slot_index));
+      NRBF_CHECK(Store(f.node, f.is_array, f.next, known));
+      if (known == kUnresolved) pending_.push_back({f.node, slot_index, target, offset});
       frames_.back().next += 1;
       return {};
     }
@@ -210,6 +214,13 @@ Status Decoder::FillNextSlot() {
   const MemberType& now_declared = SlotType(f.node, static_cast<std::size_t>(f.next));
   if (auto s = CheckSlotValue(graph_, now_declared, node); !s) return in_.FailAt(offset, s.error().reason);
   return Store(f.node, f.is_array, f.next, node);
+}
+
+NodeRef Decoder::KnownTarget(std::int32_t target, const MemberType& slot) const {
+  if (target <= 0) return kUnresolved;
+  const IdEntry* entry = ids_.Find(target);
+  if (entry == nullptr || entry->is_library || !CheckSlotValue(graph_, slot, entry->node)) return kUnresolved;
+  return entry->node;
 }
 
 Status Decoder::ReadPrimitiveMembers() {

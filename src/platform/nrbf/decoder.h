@@ -52,6 +52,9 @@ class Decoder {
   Status ReadLibrary(std::size_t offset);
   Result<NodeRef> ReadObjectRecord(RecordType type, std::size_t offset, bool in_slot);
   Status Store(NodeRef holder, bool is_array, std::int64_t position, Value v);
+  // What a reference in a slot of this type stands for when that is settled already; else the
+  // placeholder of a reference still to be resolved.
+  NodeRef KnownTarget(std::int32_t target, const MemberType& slot) const;
   Status PushFrame(Frame f);
   Status CountRecord(std::size_t offset);
   Status CountValues(std::int64_t n, std::size_t offset);

@@ -25,7 +25,7 @@ NodeRef GraphBuilder::AddObject(ClassType type, std::vector<Value> values) {
   const NodeRef node{static_cast<std::uint32_t>(graph_.nodes.size())};
   ClassNode& c = std::get<ClassNode>(graph_.nodes.emplace_back().content);  // a new node holds a class
   c.layout = type.layout;
-  c.values = std::move(values);
+  c.values.assign(values.begin(), values.end());
   return node;
 }
 

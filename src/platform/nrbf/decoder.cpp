@@ -64,6 +64,7 @@ Result<Graph> Decoder::Run() {
   metadata_.KeepByPosition(most_ids);
   ids_.Reserve(expected_objects);
   metadata_.Reserve(expected_objects);
+  values_arena_ = graph_.arena.Get();
   NRBF_CHECK(ReadHeader());
   while (!done_) {
     while (!frames_.empty() && frames_.back().next >= frames_.back().count) frames_.pop_back();

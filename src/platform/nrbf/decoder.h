@@ -5,6 +5,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <memory_resource>
 #include <span>
 #include <string>
 #include <unordered_map>
@@ -98,6 +99,7 @@ class Decoder {
   ByteReader in_;
   ReadLimits limits_;
   Graph graph_;
+  std::pmr::memory_resource* values_arena_ = nullptr;  // graph_'s
   std::int32_t root_id_ = 0;
   IdTable<IdEntry> ids_;
   std::unordered_map<std::int32_t, std::string, IdHash> libraries_;

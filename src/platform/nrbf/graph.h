@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <memory>
+#include <memory_resource>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -37,7 +38,7 @@ struct ClassLayout {
 // holds it rather than referenced.
 struct ClassNode {
   std::uint32_t layout = 0;
-  std::vector<Value> values;  // one per member of the layout
+  std::pmr::vector<Value> values;  // one per member of the layout
   bool is_value_type = false;
 };
 
@@ -103,9 +104,40 @@ struct Node {
   ArrayNode& MakeArray() { return *content.emplace<ArrayBox>(); }
 };
 
+// Where the reader keeps the member values of a stream's objects: one arena for all instead of
+// an allocation each, released with the graph. A graph built in code has none.
+//
+// A copy of a graph holds its values on the heap, and assigning one graph to another keeps the
+// arena the old nodes may still use until they are gone, so whole graphs copy and move freely.
+// A single node must be copied out of its graph, never moved: its values stay in the arena.
+class ValueArena {
+ public:
+  ValueArena() = default;
+  ValueArena(const ValueArena&) {}
+  ValueArena& operator=(const ValueArena&) { return *this; }
+  ValueArena(ValueArena&&) noexcept = default;
+  ValueArena& operator=(ValueArena&& other) noexcept {
+    resource_.swap(other.resource_);
+    return *this;
+  }
+  ~ValueArena() = default;
+
+  // The arena's memory, made on first use. Its blocks double as it fills.
+  std::pmr::memory_resource* Get() {
+    if (!resource_) resource_ = std::make_unique<std::pmr::monotonic_buffer_resource>();
+    return resource_.get();
+  }
+
+ private:
+  std::unique_ptr<std::pmr::monotonic_buffer_resource> resource_;
+};
+
 // The neutral graph of one stream: no .NET type is ever created from it. Objects refer to one
 // another by NodeRef, so cycles and shared objects are plain data.
 struct Graph {
+  // Member values of the objects the reader made (see ValueArena); declared first, so that it
+  // outlives the nodes.
+  ValueArena arena;
   std::vector<ClassLayout> layouts;
   std::vector<Node> nodes;
   NodeRef root;

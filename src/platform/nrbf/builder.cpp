@@ -23,9 +23,8 @@ NodeRef GraphBuilder::AddObject(ClassType type, std::vector<Value> values) {
     values.resize(layout.members.size());
   }
   const NodeRef node{static_cast<std::uint32_t>(graph_.nodes.size())};
-  ClassNode& c = std::get<ClassNode>(graph_.nodes.emplace_back().content);  // a new node holds a class
-  c.layout = type.layout;
-  c.values.assign(values.begin(), values.end());
+  graph_.nodes.emplace_back().content.emplace<ClassNode>(
+      ClassNode{type.layout, std::pmr::vector<Value>(values.begin(), values.end(), graph_.arena.Get()), false});
   return node;
 }
 

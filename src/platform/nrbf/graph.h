@@ -104,8 +104,8 @@ struct Node {
   ArrayNode& MakeArray() { return *content.emplace<ArrayBox>(); }
 };
 
-// Where the reader keeps the member values of a stream's objects: one arena for all instead of
-// an allocation each, released with the graph. A graph built in code has none.
+// Where the reader and the builder keep the member values of a graph's objects: one arena for
+// all instead of an allocation each, released with the graph.
 //
 // A copy of a graph holds its values on the heap, and assigning one graph to another keeps the
 // arena the old nodes may still use until they are gone, so whole graphs copy and move freely.

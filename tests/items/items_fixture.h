@@ -12,6 +12,7 @@
 #include "data/setting_item_data.h"
 #include "data/setting_skill_data.h"
 #include "items/enchant_manager.h"
+#include "items/equip_change_link.h"
 #include "items/inventory_manager.h"
 #include "items/item_slot_template.h"
 #include "items/random_box.h"
@@ -30,7 +31,7 @@
 #include "progression/calculate_stat.h"
 #include "shell/audio_manager.h"
 #include "shell/game_manager.h"
-#include "shell/main_scene_areas.h"
+#include "scene/main_scene_areas.h"
 
 namespace dotori::items_test {
 
@@ -63,7 +64,7 @@ class ItemsTest : public ::testing::Test {
     managers.AddComponent<SettingItemData>();
     managers.AddComponent<SettingExpData>();
     managers.AddComponent<SettingSkillData>();
-    managers.AddComponent<CalculateStat>();
+    ListenForEquipChange(managers.AddComponent<CalculateStat>());
     prefs = &managers.AddComponent<PrefsDatabase>();
     game = &managers.AddComponent<GameManager>();
     BuildAudioManager(scene);

@@ -5,9 +5,6 @@
 #include "app/scenes.h"
 #include "app/script_player.h"
 #include "data/data_manager.h"
-#include "platform/core/time.h"
-#include "platform/ui/image.h"
-#include "items/enchant_manager.h"
 #include "platform/ui/label.h"
 #include "scene/item_window_paths.h"
 #include "scene/main_scene_paths.h"
@@ -33,7 +30,7 @@ class InventorySceneTest : public testing::MainSceneTest {
     EXPECT_TRUE(parsed.ok()) << parsed.error;
     app::ScriptPlayer::Hooks hooks;
     hooks.locate = [this](std::string_view target) { return app::LocateOnCanvas(scene(), target); };
-    hooks.error = [this](const std::string& message) { ADD_FAILURE() << message; };
+    hooks.error = [](const std::string& message) { ADD_FAILURE() << message; };
     app::ScriptPlayer player(std::move(parsed.lines), std::move(hooks));
     double now = 0.0;
     while (!player.Finished()) {

@@ -9,7 +9,11 @@
 #include "scene/item_window_paths.h"
 #include "scene/main_scene_paths.h"
 #include "shell/main_scene_fixture.h"
+#include "items/inventory_manager.h"
+#include "platform/ui/ui_rect.h"
 #include "shell/popup_ui_manager.h"
+#include "shell/select_item_slot.h"
+#include "support/canvas_layout.h"
 
 namespace dotori::items_test {
 namespace {
@@ -139,6 +143,85 @@ TEST_F(InventorySceneTest, APlayersInventoryEnchantBookBoxSealAndSaleSurviveARes
   EXPECT_EQ(Data().record_data.rand_box_count, record.rand_box_count);
   EXPECT_EQ(Data().record_data.total_enchant_count, record.total_enchant_count);
   EXPECT_EQ(Data().player_data.gold, gold);
+}
+
+}  // namespace
+}  // namespace dotori::items_test
+
+namespace dotori::items_test {
+namespace {
+
+class ItemWindowLayoutTest : public InventorySceneTest {
+ protected:
+  test_support::CanvasPart Part(const std::string& path) {
+    return {path, Object(path).GetComponent<engine::UiRect>()->CanvasRect()};
+  }
+  void ExpectInside(const test_support::CanvasPart& part, const engine::RectF& window) {
+    const engine::RectF& r = part.second;
+    EXPECT_TRUE(r.x >= window.x && r.y >= window.y && r.x + r.w <= window.x + window.w &&
+                r.y + r.h <= window.y + window.h)
+        << part.first << " reaches out of its window";
+  }
+};
+
+TEST_F(ItemWindowLayoutTest, TheInventorysPartsSitInTheWindowWithoutOverlap) {
+  Load();
+  RunFor(2.5f);
+  PopupUiManager::instance->OpenInventory();
+  Frame();
+  const engine::RectF window = Object(kInventory).GetComponent<engine::UiRect>()->CanvasRect();
+  for (const bool equipment : {true, false}) {
+    if (equipment) {
+      PopupUiManager::instance->OpenInventory();
+      SelectItemSlot::SendSelectInventoryData.Raise(0);
+    } else {
+      DataManager::instance->inventory_data.item_dict.Set(3002, DataManager::instance->item_dict.at(3002).DeepCopy());
+      Object(kInventory).GetComponent<InventoryManager>()->PageClick(2);
+      const auto& keys = DataManager::instance->inventory_data.item_dict.Keys();
+      SelectItemSlot::SendSelectInventoryData.Raise(static_cast<int>(keys.size()) - 1);
+    }
+    Frame();
+    std::vector<test_support::CanvasPart> parts = {
+        Part(kInventory + "/" + paths::kCloseButton),
+        Part(kInventoryContent + "/" + item_paths::kEquipPageTab),
+        Part(kInventoryContent + "/" + item_paths::kItemPageTab),
+        Part(kInventoryContent + "/" + item_paths::kSellAllEquipmentButton),
+        Part(kInventoryContent + "/" + item_paths::kSlotList),
+        Part(kSelection + "/" + item_paths::kItemName),
+        Part(kSelection + "/InfoBack"),
+    };
+    for (const char* button : {item_paths::kEquipButton, item_paths::kLockButton, item_paths::kEnchantButton,
+                               item_paths::kSellButton01, item_paths::kSellButton02, item_paths::kAllSellButton,
+                               item_paths::kUseButton, item_paths::kPotionButton}) {
+      if (Shown(kSelection + "/" + button)) parts.push_back(Part(kSelection + "/" + button));
+    }
+    EXPECT_EQ(parts.size(), equipment ? 11u : 10u);
+    EXPECT_TRUE(test_support::OnTheCanvasWithoutOverlap(parts));
+    for (const auto& part : parts) ExpectInside(part, window);
+  }
+}
+
+TEST_F(ItemWindowLayoutTest, TheEnchantWindowsPartsSitInTheWindowWithoutOverlap) {
+  Load();
+  RunFor(2.5f);
+  PopupUiManager::instance->OpenEnchant();
+  Frame();
+  const engine::RectF window = Object(kEnchant).GetComponent<engine::UiRect>()->CanvasRect();
+  const std::string piece = kEnchant + "/" + paths::kContent + "/Piece";
+  const std::vector<test_support::CanvasPart> parts = {
+      Part(kEnchant + "/" + paths::kCloseButton),
+      Part(piece + "/" + item_paths::kEquipImage),
+      Part(piece + "/" + item_paths::kEquipName),
+      Part(piece + "/InfoBack"),
+      Part(kEnchantItems + "/" + item_paths::kScrollPageTab),
+      Part(kEnchantItems + "/" + item_paths::kCubePageTab),
+      Part(kEnchantItems + "/" + item_paths::kAddCubePageTab),
+      Part(kEnchantItems + "/" + item_paths::kSlotList),
+      Part(kEnchantItems + "/InfoBack"),
+      Part(kEnchantItems + "/" + item_paths::kEnchantButton),
+  };
+  EXPECT_TRUE(test_support::OnTheCanvasWithoutOverlap(parts));
+  for (const auto& part : parts) ExpectInside(part, window);
 }
 
 }  // namespace

@@ -3,10 +3,12 @@
 #include "platform/store/sqlite_store.h"
 
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 #include <cstdlib>
 #include <ctime>
 #include <functional>
+#include <memory>
 #include <random>
 #include <string>
 #include <vector>
@@ -162,6 +164,84 @@ TEST_F(SqliteStoreTest, AMissingFolderIsUnavailableNotDamaged) {
   EXPECT_EQ(opened.store, nullptr);
   EXPECT_FALSE(opened.reason.empty());
   EXPECT_FALSE(engine::NeedsBackup(opened.status));
+}
+
+// Whatever keeps a commit from reaching the file, the store remembers which keys are behind
+// until a later commit writes them again; no commit waits for another program's lock.
+struct UnstoredCase {
+  const char* name;
+  // Makes commits fail from now on; the answer, when destroyed, lets them through again.
+  std::function<std::shared_ptr<void>(SqliteStore&, const fs::path&)> block;
+};
+
+class UnstoredSaveTest : public SqliteStoreTest,
+                         public ::testing::WithParamInterface<UnstoredCase> {};
+
+TEST_P(UnstoredSaveTest, FailedKeysStayUnstoredUntilWrittenAgain) {
+  MakeSavedStore();
+  auto store = OpenStore();
+  ASSERT_TRUE(store->UnstoredKeys().empty());
+  {
+    std::shared_ptr<void> blocked = GetParam().block(*store, File());
+    engine::StoreTransaction save(*store);
+    store->SetString("player_data", std::string(256 * 1024, 'x'));
+    store->SetInt("mob_level", 8);
+    EXPECT_FALSE(save.Commit());
+    EXPECT_EQ(store->UnstoredKeys(), (std::vector<std::string>{"mob_level", "player_data"}));
+  }
+  EXPECT_FALSE(log_.empty());
+  // A save that writes only some of them leaves the rest behind.
+  engine::StoreTransaction partial(*store);
+  store->SetInt("mob_level", 9);
+  ASSERT_TRUE(partial.Commit());
+  EXPECT_EQ(store->UnstoredKeys(), std::vector<std::string>{"player_data"});
+
+  ASSERT_TRUE(store_test::WriteSave(*store, 8));
+  EXPECT_TRUE(store->UnstoredKeys().empty()) << "a whole save stores everything again";
+  RawDatabase outside(File());
+  EXPECT_EQ(outside.Integer("SELECT value FROM settings WHERE key = 'mob_level'"), 8);
+}
+
+const UnstoredCase kUnstoredCases[] = {
+    {"write_locked_by_another_program",
+     [](SqliteStore&, const fs::path& file) -> std::shared_ptr<void> {
+       auto other = std::make_shared<RawDatabase>(file);
+       other->Exec("BEGIN EXCLUSIVE");
+       return std::shared_ptr<void>(other.get(), [other](void*) { other->Exec("ROLLBACK"); });
+     }},
+    {"disk_full",
+     [](SqliteStore& store, const fs::path& file) -> std::shared_ptr<void> {
+       store.LimitPagesForTesting(RawDatabase(file).Integer("PRAGMA page_count"));
+       SqliteStore* limited = &store;
+       return std::shared_ptr<void>(limited, [](SqliteStore* s) { s->LimitPagesForTesting(1 << 30); });
+     }},
+};
+
+INSTANTIATE_TEST_SUITE_P(Causes, UnstoredSaveTest, ::testing::ValuesIn(kUnstoredCases),
+                         [](const auto& cause) { return std::string(cause.param.name); });
+
+// SQLite would open a device or a folder and then make its journal beside it.
+TEST_F(SqliteStoreTest, ASettingsFileThatIsNotARegularFileIsRefusedUntouched) {
+  const bool device_journal_before = fs::exists("/dev/null-journal");
+  fs::create_directory_symlink("/dev/null", File());
+  engine::StoreOpenResult device = SqliteStore::Open(File());
+  EXPECT_EQ(device.status, StoreOpenStatus::kUnavailable);
+  EXPECT_NE(device.reason.find("is not a regular file"), std::string::npos) << device.reason;
+  EXPECT_FALSE(engine::NeedsBackup(device.status));
+  if (!device_journal_before) {
+    EXPECT_FALSE(fs::exists("/dev/null-journal"));
+  }
+  fs::remove(File());
+
+  fs::create_directory(File());
+  EXPECT_EQ(SqliteStore::Open(File()).status, StoreOpenStatus::kUnavailable);
+  fs::remove(File());
+
+  ASSERT_EQ(mkfifo(File().c_str(), 0600), 0);
+  EXPECT_EQ(SqliteStore::Open(File()).status, StoreOpenStatus::kUnavailable);
+  std::vector<std::string> names;
+  for (const auto& entry : fs::directory_iterator(folder_.path())) names.push_back(entry.path().filename());
+  EXPECT_EQ(names, std::vector<std::string>{"settings.db"}) << "nothing was made beside it";
 }
 
 struct DamagedCase {

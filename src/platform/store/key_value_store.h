@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace engine {
 
@@ -47,6 +48,11 @@ class KeyValueStore {
   virtual bool CommitBatch() = 0;
   virtual void RollbackBatch() = 0;
   virtual bool InBatch() const = 0;
+
+  // The keys whose latest write has not reached permanent storage: its commit failed or was
+  // rolled back, and no later commit wrote the key again. Empty once a later save has stored
+  // everything over again. A store that keeps nothing on disk has none.
+  virtual std::vector<std::string> UnstoredKeys() const = 0;
 };
 
 }  // namespace engine

@@ -13,7 +13,8 @@ namespace {
 using sqlite::ColumnText;
 using sqlite::Message;
 
-constexpr int kBusyTimeoutMs = 2000;
+// Opening may wait a little for another program's lock; it happens once, before the first frame.
+constexpr int kOpenBusyTimeoutMs = 2000;
 // Bound texts outlive the step that uses them, so SQLite need not copy them.
 const sqlite3_destructor_type kBoundStatic = nullptr;
 
@@ -69,6 +70,14 @@ StoreOpenResult SqliteStore::Open(const std::filesystem::path& file, StoreLogSin
     return std::move(result);
   };
 
+  // SQLite would open a device or a folder too and then make its journal beside it: a save is
+  // a plain file or nothing.
+  std::error_code error;
+  const std::filesystem::file_status kind = std::filesystem::status(file, error);
+  if (std::filesystem::exists(kind) && !std::filesystem::is_regular_file(kind)) {
+    return fail({StoreOpenStatus::kUnavailable, "is not a regular file"});
+  }
+
   sqlite3* raw = nullptr;
   const int rc =
       sqlite3_open_v2(file.c_str(), &raw,
@@ -81,7 +90,7 @@ StoreOpenResult SqliteStore::Open(const std::filesystem::path& file, StoreLogSin
   // SQLite runs on close.
   sqlite3_db_config(db.get(), SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 1, nullptr);
   sqlite3_db_config(db.get(), SQLITE_DBCONFIG_DEFENSIVE, 1, nullptr);
-  sqlite3_busy_timeout(db.get(), kBusyTimeoutMs);
+  sqlite3_busy_timeout(db.get(), kOpenBusyTimeoutMs);
 
   // A damaged file shows itself only at the first statement that reads it.
   sqlite::FileTags tags;
@@ -100,6 +109,9 @@ StoreOpenResult SqliteStore::Open(const std::filesystem::path& file, StoreLogSin
     return fail({StoreOpenStatus::kUnavailable, "cannot prepare its statements: " + why});
   }
   sqlite3_db_config(store->db_.get(), SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 0, nullptr);
+  // From here on saves run on the frame: one that finds another program holding the write lock
+  // gives up at once instead of freezing the game, and the next save writes its keys again.
+  sqlite3_busy_timeout(store->db_.get(), 0);
   result.status = StoreOpenStatus::kOpened;
   result.store = std::move(store);
   return result;
@@ -178,6 +190,7 @@ std::string SqliteStore::GetString(std::string_view key, std::string_view defaul
 }
 
 void SqliteStore::SetInt(std::string_view key, std::int32_t value) {
+  NoteWriteOf(key);
   if (!WriteAllowed()) return;
   ResetOnExit reset(upsert_.get());
   BindText(upsert_.get(), 1, key);
@@ -191,6 +204,7 @@ void SqliteStore::SetFloat(std::string_view key, float value) {
     diagnostics_.RefusedNotANumber(key);
     return;
   }
+  NoteWriteOf(key);
   if (!WriteAllowed()) return;
   ResetOnExit reset(upsert_.get());
   BindText(upsert_.get(), 1, key);
@@ -199,6 +213,7 @@ void SqliteStore::SetFloat(std::string_view key, float value) {
 }
 
 void SqliteStore::SetString(std::string_view key, std::string_view value) {
+  NoteWriteOf(key);
   if (!WriteAllowed()) return;
   ResetOnExit reset(upsert_.get());
   BindText(upsert_.get(), 1, key);
@@ -215,6 +230,7 @@ bool SqliteStore::Save() {
 
 void SqliteStore::BeginBatch() {
   ++batch_depth_;
+  batch_keys_.emplace_back();
   if (batch_doomed_) return;
   sqlite3_stmt* statement = batch_depth_ == 1 ? begin_.get() : savepoint_.get();
   if (!RunControl(statement, "begin a batch")) batch_doomed_ = true;
@@ -228,12 +244,14 @@ bool SqliteStore::CommitBatch() {
   if (batch_depth_ > 1) {
     --batch_depth_;
     if (!batch_doomed_ && !RunControl(release_.get(), "close an inner batch")) batch_doomed_ = true;
+    MergeInnerKeys();
     return !batch_doomed_;
   }
   batch_depth_ = 0;
   const bool committed = !batch_doomed_ && RunControl(commit_.get(), "commit a batch");
   if (!committed) RollBackOpenTransaction();
   batch_doomed_ = false;
+  SettleBatchKeys(committed);
   return committed;
 }
 
@@ -248,14 +266,47 @@ void SqliteStore::RollbackBatch() {
                             RunControl(release_.get(), "close an inner batch"))) {
       batch_doomed_ = true;
     }
+    // What the inner batch wrote is not kept unless the outer batch writes it again.
+    unstored_keys_.merge(batch_keys_.back());
+    batch_keys_.pop_back();
     return;
   }
   batch_depth_ = 0;
   RollBackOpenTransaction();
   batch_doomed_ = false;
+  SettleBatchKeys(false);
+}
+
+std::vector<std::string> SqliteStore::UnstoredKeys() const {
+  return {unstored_keys_.begin(), unstored_keys_.end()};
+}
+
+void SqliteStore::NoteWriteOf(std::string_view key) {
+  if (InBatch()) batch_keys_.back().emplace(key);
+}
+
+void SqliteStore::MergeInnerKeys() {
+  KeySet inner = std::move(batch_keys_.back());
+  batch_keys_.pop_back();
+  batch_keys_.back().merge(inner);
+}
+
+void SqliteStore::SettleBatchKeys(bool committed) {
+  KeySet written = std::move(batch_keys_.back());
+  batch_keys_.clear();
+  if (!committed) {
+    unstored_keys_.merge(written);
+    return;
+  }
+  for (const std::string& key : written) unstored_keys_.erase(key);
 }
 
 bool SqliteStore::InBatch() const { return batch_depth_ > 0; }
+
+void SqliteStore::LimitPagesForTesting(std::int64_t pages) {
+  const std::string sql = "PRAGMA max_page_count = " + std::to_string(pages);
+  sqlite::RunOnce(db_.get(), sql.c_str(), nullptr);
+}
 
 void SqliteStore::SetLogSink(StoreLogSink sink) { diagnostics_.SetSink(std::move(sink)); }
 
@@ -278,13 +329,17 @@ bool SqliteStore::WriteAllowed() const {
 
 void SqliteStore::FinishWrite(std::string_view key) {
   const int rc = sqlite3_step(upsert_.get());
-  if (rc == SQLITE_DONE) return;
+  if (rc == SQLITE_DONE) {
+    if (!InBatch()) unstored_keys_.erase(std::string(key));
+    return;
+  }
   diagnostics_.Log("settings: cannot write key '" + std::string(key) +
                    "': " + Message(db_.get(), rc));
   if (InBatch()) {
     batch_doomed_ = true;
   } else {
     unsaved_failure_ = true;
+    unstored_keys_.emplace(key);
   }
 }
 

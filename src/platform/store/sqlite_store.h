@@ -3,8 +3,10 @@
 #include <cstdint>
 #include <filesystem>
 #include <memory>
+#include <set>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "platform/store/key_value_store.h"
 #include "platform/store/store_diagnostics.h"
@@ -53,6 +55,10 @@ class SqliteStore final : public KeyValueStore {
   bool CommitBatch() override;
   void RollbackBatch() override;
   bool InBatch() const override;
+  std::vector<std::string> UnstoredKeys() const override;
+
+  // Caps the file at `pages` database pages, as a full disk would; for tests.
+  void LimitPagesForTesting(std::int64_t pages);
 
   void SetLogSink(StoreLogSink sink);
   const std::filesystem::path& file() const { return file_; }
@@ -78,6 +84,12 @@ class SqliteStore final : public KeyValueStore {
   bool WriteAllowed() const;
   bool RunControl(sqlite3_stmt* statement, std::string_view what);
   void RollBackOpenTransaction();
+  void NoteWriteOf(std::string_view key);
+  void MergeInnerKeys();
+  // The outermost batch ended: its keys reached the file, or join the unstored ones.
+  void SettleBatchKeys(bool committed);
+
+  using KeySet = std::set<std::string, std::less<>>;
 
   std::filesystem::path file_;
   // Declared before the statements so that they are finalized before it closes.
@@ -94,6 +106,10 @@ class SqliteStore final : public KeyValueStore {
   int batch_depth_ = 0;
   bool batch_doomed_ = false;
   bool unsaved_failure_ = false;
+  // Keys written in each open batch level, outermost first.
+  std::vector<KeySet> batch_keys_;
+  // Keys whose latest write did not reach the file.
+  KeySet unstored_keys_;
 };
 
 }  // namespace engine

@@ -19,6 +19,9 @@ constexpr char kSyncFull[] = "PRAGMA synchronous = FULL";
 constexpr char kCreateTable[] =
     "CREATE TABLE IF NOT EXISTS settings (key TEXT PRIMARY KEY NOT NULL, value ANY NOT NULL) "
     "STRICT";
+// Lives in memory only: the statements of an empty file's store need a table to name.
+constexpr char kCreateTemporaryTable[] =
+    "CREATE TEMP TABLE settings (key TEXT PRIMARY KEY NOT NULL, value ANY NOT NULL) STRICT";
 // The same numbers as SqliteStore::kApplicationId and kSchemaVersion; a test holds them equal.
 constexpr char kTagApplicationId[] = "PRAGMA application_id = 1146049618";
 constexpr char kTagUserVersion[] = "PRAGMA user_version = 1";
@@ -59,9 +62,20 @@ CheckResult ReadTags(sqlite3* db, FileTags& tags) {
         RunOnce(db, read.first, [out](sqlite3_stmt* row) { *out = sqlite3_column_int64(row, 0); });
     if (rc != SQLITE_OK) return FailureOf(db, rc, "cannot be read");
   }
+  return std::nullopt;
+}
+
+CheckResult CheckWritable(sqlite3* db) {
   if (sqlite3_db_readonly(db, "main") == 1) {
     return Failure(StoreOpenStatus::kUnavailable, "is read-only");
   }
+  return std::nullopt;
+}
+
+CheckResult CreateTemporaryTable(sqlite3* db) {
+  int rc = RunOnce(db, "PRAGMA temp_store = MEMORY", nullptr);
+  if (rc == SQLITE_OK) rc = RunOnce(db, kCreateTemporaryTable, nullptr);
+  if (rc != SQLITE_OK) return FailureOf(db, rc, "cannot be read as empty");
   return std::nullopt;
 }
 

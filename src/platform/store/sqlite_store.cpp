@@ -62,6 +62,15 @@ void SqliteStore::StatementFinalizer::operator()(sqlite3_stmt* statement) const 
 }
 
 StoreOpenResult SqliteStore::Open(const std::filesystem::path& file, StoreLogSink sink) {
+  return OpenChecked(file, false, std::move(sink));
+}
+
+StoreOpenResult SqliteStore::OpenReadOnly(const std::filesystem::path& file, StoreLogSink sink) {
+  return OpenChecked(file, true, std::move(sink));
+}
+
+StoreOpenResult SqliteStore::OpenChecked(const std::filesystem::path& file, bool read_only,
+                                         StoreLogSink sink) {
   StoreOpenResult result;
   auto fail = [&result, &file](const sqlite::OpenFailure& failure) {
     result.status = failure.status;
@@ -78,10 +87,17 @@ StoreOpenResult SqliteStore::Open(const std::filesystem::path& file, StoreLogSin
     return fail({StoreOpenStatus::kUnavailable, "is not a regular file"});
   }
 
+  if (read_only && !std::filesystem::exists(kind)) {
+    return fail({StoreOpenStatus::kUnavailable, "does not exist"});
+  }
+
   sqlite3* raw = nullptr;
   const int rc =
-      sqlite3_open_v2(file.c_str(), &raw,
-                      SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE | SQLITE_OPEN_EXRESCODE, nullptr);
+      read_only ? sqlite3_open_v2(sqlite::ReadOnlyUri(file).c_str(), &raw,
+                                  SQLITE_OPEN_READONLY | SQLITE_OPEN_URI | SQLITE_OPEN_EXRESCODE, nullptr)
+                : sqlite3_open_v2(file.c_str(), &raw,
+                                  SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE | SQLITE_OPEN_EXRESCODE,
+                                  nullptr);
   Database db(raw);
   if (rc != SQLITE_OK) {
     return fail({StoreOpenStatus::kUnavailable, "cannot be opened: " + Message(db.get(), rc)});
@@ -95,18 +111,30 @@ StoreOpenResult SqliteStore::Open(const std::filesystem::path& file, StoreLogSin
   // A damaged file shows itself only at the first statement that reads it.
   sqlite::FileTags tags;
   sqlite::CheckResult failure = sqlite::ReadTags(db.get(), tags);
+  if (!failure && !read_only) failure = sqlite::CheckWritable(db.get());
   if (!failure) failure = sqlite::CheckOwnership(tags);
   if (!failure) failure = sqlite::CheckIntegrity(db.get());
   if (!failure && !tags.IsBlank()) failure = sqlite::CheckTable(db.get());
-  if (!failure) failure = sqlite::UseDurableJournal(db.get());
-  if (!failure && tags.IsBlank()) failure = sqlite::CreateSchema(db.get());
-  if (failure) return fail(*failure);
-  result.created = tags.IsBlank();
+  if (read_only) {
+    // An empty file has no table to prepare statements on; it reads as an empty store.
+    if (!failure && tags.IsBlank()) failure = sqlite::CreateTemporaryTable(db.get());
+    if (failure) return fail(*failure);
+  } else {
+    if (!failure) failure = sqlite::UseDurableJournal(db.get());
+    if (!failure && tags.IsBlank()) failure = sqlite::CreateSchema(db.get());
+    if (failure) return fail(*failure);
+    result.created = tags.IsBlank();
+  }
 
   std::unique_ptr<SqliteStore> store(new SqliteStore(file, std::move(db), std::move(sink)));
   std::string why;
   if (!store->PrepareStatements(why)) {
     return fail({StoreOpenStatus::kUnavailable, "cannot prepare its statements: " + why});
+  }
+  if (read_only) {
+    result.status = StoreOpenStatus::kOpened;
+    result.store = std::move(store);
+    return result;
   }
   sqlite3_db_config(store->db_.get(), SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 0, nullptr);
   // From here on saves run on the frame: one that finds another program holding the write lock

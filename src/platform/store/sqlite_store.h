@@ -38,6 +38,11 @@ class SqliteStore final : public KeyValueStore {
   // Opens the database at `file`, creating it when missing or empty. Never throws.
   static StoreOpenResult Open(const std::filesystem::path& file, StoreLogSink sink = {});
 
+  // Opens an existing database only to read it, also on read-only media: nothing in the folder
+  // is created, converted, checkpointed or written, the database's side files included. A
+  // 0-byte file reads as an empty store. Writes through the answer are refused by SQLite.
+  static StoreOpenResult OpenReadOnly(const std::filesystem::path& file, StoreLogSink sink = {});
+
   ~SqliteStore() override;
 
   bool HasKey(std::string_view key) const override;
@@ -74,6 +79,7 @@ class SqliteStore final : public KeyValueStore {
 
  private:
   SqliteStore(std::filesystem::path file, Database db, StoreLogSink sink);
+  static StoreOpenResult OpenChecked(const std::filesystem::path& file, bool read_only, StoreLogSink sink);
   bool PrepareStatements(std::string& reason);
 
   // Leaves the select statement on the key's row; false when the key is absent or unreadable.

@@ -5,6 +5,7 @@
 
 #include <sqlite3.h>
 
+#include <filesystem>
 #include <functional>
 #include <memory>
 #include <string>
@@ -26,6 +27,11 @@ inline constexpr char kRollbackTo[] = "ROLLBACK TO inner_batch";
 using OneOffStatement = std::unique_ptr<sqlite3_stmt, decltype(&sqlite3_finalize)>;
 
 std::string Message(sqlite3* db, int rc);
+
+// The URI that reads `file` without writing beside it. With no write-ahead log content it is
+// opened immutable, so SQLite makes neither log nor index; with content its index is opened
+// read-only, which SQLite can read even on read-only media or when the index is stale.
+std::string ReadOnlyUri(const std::filesystem::path& file);
 
 // Runs a fixed statement once, handing every row to on_row; answers SQLITE_OK or the error.
 int RunOnce(sqlite3* db, const char* sql, const std::function<void(sqlite3_stmt*)>& on_row);

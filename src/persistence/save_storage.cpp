@@ -107,6 +107,11 @@ const std::filesystem::path& SaveStorage::DataFolder() { return State().data_fol
 
 const std::filesystem::path& SaveStorage::DatabaseFile() { return State().database_file; }
 
+bool SaveStorage::WaitForSaves() {
+  Storage& state = State();
+  return !state.store || state.store->UnstoredKeys().empty();
+}
+
 void SaveStorage::Close() {
   Storage& state = State();
   if (state.store) {

@@ -41,7 +41,11 @@ class SaveStorage {
   // empty when the saves live only in memory.
   static const std::filesystem::path& DatabaseFile();
 
-  // Closes the store (its last commit is already on disk) and forgets the folder. Values whose
+  // Waits until every save handed to the store so far has reached the disk or failed; true
+  // when nothing is missing from it. For whoever reads the file from outside while the game runs.
+  static bool WaitForSaves();
+
+  // Closes the store, waiting for its last commit, and forgets the folder. Values whose
   // latest write never reached the disk are noted as not stored, for the exit code.
   static void Close();
 

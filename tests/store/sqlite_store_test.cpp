@@ -61,6 +61,7 @@ TEST_F(SqliteStoreTest, ANewFileIsTaggedStrictAndWriteAheadLogged) {
   opened.store->SetInt("i", 3);
   opened.store->SetFloat("f", 3.0f);
   opened.store->SetString("t", "3");
+  ASSERT_TRUE(opened.store->UnstoredKeys().empty());
 
   RawDatabase raw(File());
   EXPECT_EQ(raw.Integer("PRAGMA application_id"), SqliteStore::kApplicationId);
@@ -128,34 +129,40 @@ TEST_F(SqliteStoreTest, AnOpenBatchIsInvisibleFromOutsideAndLostWhenDropped) {
 TEST_F(SqliteStoreTest, ACommittedBatchIsVisibleFromOutside) {
   auto store = OpenStore();
   ASSERT_TRUE(store_test::WriteSave(*store, 12));
+  ASSERT_TRUE(store->UnstoredKeys().empty());
   RawDatabase outside(File());
   EXPECT_EQ(outside.Integer("SELECT value FROM settings WHERE key = 'rebirth_count'"), 12);
   EXPECT_EQ(outside.Integer("SELECT count(*) FROM settings"), 30);
 }
 
-// A write that fails inside a batch must not let the rest of the batch commit on its own.
-TEST_F(SqliteStoreTest, AFailedWriteDoomsTheWholeBatch) {
+// A commit that fails halfway must not leave half a save in the file: the writer rolls the
+// whole batch back, and the next save works again.
+TEST_F(SqliteStoreTest, AFailedCommitLeavesThePreviousSaveWhole) {
   MakeSavedStore();
   auto store = OpenStore();
   {
     // Another connection holding the write lock makes the batch unable to begin.
     RawDatabase other(File());
-    other.Exec("PRAGMA busy_timeout = 0");
     other.Exec("BEGIN IMMEDIATE");
     other.Exec("UPDATE settings SET value = 99 WHERE key = 'mob_index'");
-    engine::StoreTransaction save(*store);
-    store->SetInt("mob_level", 8);
-    EXPECT_FALSE(store->Save());
+    ASSERT_TRUE(store_test::WriteSave(*store, 8));
+    EXPECT_EQ(store->UnstoredKeys().size(), 30u);
     other.Exec("ROLLBACK");
-    store->SetInt("mob_index", 8);
-    EXPECT_FALSE(save.Commit());
   }
   EXPECT_FALSE(store->InBatch());
-  const store_test::SaveCheck check = store_test::ReadSave(*store);
-  EXPECT_TRUE(check.whole) << check.problem;
-  EXPECT_EQ(check.sequence, 7);
+  {
+    engine::StoreOpenResult look = SqliteStore::OpenReadOnly(File());
+    ASSERT_EQ(look.status, StoreOpenStatus::kOpened) << look.reason;
+    const store_test::SaveCheck check = store_test::ReadSave(*look.store);
+    EXPECT_TRUE(check.whole) << check.problem;
+    EXPECT_EQ(check.sequence, 7);
+  }
   EXPECT_FALSE(log_.empty());
-  EXPECT_TRUE(store_test::WriteSave(*store, 8)) << "the next save works again";
+  EXPECT_TRUE(store_test::WriteSave(*store, 9)) << "the next save works again";
+  EXPECT_TRUE(store->UnstoredKeys().empty());
+  engine::StoreOpenResult look = SqliteStore::OpenReadOnly(File());
+  ASSERT_EQ(look.status, StoreOpenStatus::kOpened) << look.reason;
+  EXPECT_EQ(store_test::ReadSave(*look.store).sequence, 9);
 }
 
 TEST_F(SqliteStoreTest, AMissingFolderIsUnavailableNotDamaged) {
@@ -177,7 +184,7 @@ struct UnstoredCase {
 class UnstoredSaveTest : public SqliteStoreTest,
                          public ::testing::WithParamInterface<UnstoredCase> {};
 
-TEST_P(UnstoredSaveTest, FailedKeysStayUnstoredUntilWrittenAgain) {
+TEST_P(UnstoredSaveTest, FailedKeysStayUnstoredUntilTheNextCommitStoresThem) {
   MakeSavedStore();
   auto store = OpenStore();
   ASSERT_TRUE(store->UnstoredKeys().empty());
@@ -186,20 +193,31 @@ TEST_P(UnstoredSaveTest, FailedKeysStayUnstoredUntilWrittenAgain) {
     engine::StoreTransaction save(*store);
     store->SetString("player_data", std::string(256 * 1024, 'x'));
     store->SetInt("mob_level", 8);
-    EXPECT_FALSE(save.Commit());
+    EXPECT_TRUE(save.Commit()) << "the commit is handed over, not waited for";
     EXPECT_EQ(store->UnstoredKeys(), (std::vector<std::string>{"mob_level", "player_data"}));
+    EXPECT_FALSE(store->Save()) << "the store knows it is behind";
+    EXPECT_EQ(store->GetInt("mob_level", 0), 8) << "the game goes on with its own values";
   }
-  EXPECT_FALSE(log_.empty());
-  // A save that writes only some of them leaves the rest behind.
-  engine::StoreTransaction partial(*store);
-  store->SetInt("mob_level", 9);
-  ASSERT_TRUE(partial.Commit());
-  EXPECT_EQ(store->UnstoredKeys(), std::vector<std::string>{"player_data"});
+  ASSERT_FALSE(log_.empty());
+  EXPECT_NE(log_.back().find("a save was not written"), std::string::npos) << log_.back();
+  {
+    engine::StoreOpenResult look = SqliteStore::OpenReadOnly(File());
+    ASSERT_EQ(look.status, StoreOpenStatus::kOpened) << look.reason;
+    const store_test::SaveCheck check = store_test::ReadSave(*look.store);
+    EXPECT_TRUE(check.whole) << check.problem;
+    EXPECT_EQ(check.sequence, 7) << "the file keeps the previous save whole";
+  }
 
-  ASSERT_TRUE(store_test::WriteSave(*store, 8));
-  EXPECT_TRUE(store->UnstoredKeys().empty()) << "a whole save stores everything again";
+  // The next commit, whatever it writes itself, carries the failed one's keys with it.
+  engine::StoreTransaction next(*store);
+  store->SetInt("rebirth_count", 3);
+  ASSERT_TRUE(next.Commit());
+  EXPECT_TRUE(store->UnstoredKeys().empty());
+  EXPECT_TRUE(store->Save());
   RawDatabase outside(File());
   EXPECT_EQ(outside.Integer("SELECT value FROM settings WHERE key = 'mob_level'"), 8);
+  EXPECT_EQ(outside.Integer("SELECT length(value) FROM settings WHERE key = 'player_data'"), 256 * 1024);
+  EXPECT_EQ(outside.Integer("SELECT value FROM settings WHERE key = 'rebirth_count'"), 3);
 }
 
 const UnstoredCase kUnstoredCases[] = {

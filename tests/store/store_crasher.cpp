@@ -48,7 +48,8 @@ int main(int argc, char** argv) {
   if (!Report(report_fd, kReady)) return 5;
   for (std::int32_t sequence = check.sequence + 1;
        sequence < std::numeric_limits<std::int32_t>::max(); ++sequence) {
-    if (!store_test::WriteSave(*opened.store, sequence)) {
+    // Reported only once the writer thread has the commit in the file.
+    if (!store_test::WriteSave(*opened.store, sequence) || !opened.store->UnstoredKeys().empty()) {
       std::fprintf(stderr, "store_crasher: save %d did not commit\n", sequence);
       return 6;
     }

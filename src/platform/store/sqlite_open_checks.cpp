@@ -19,9 +19,6 @@ constexpr char kSyncFull[] = "PRAGMA synchronous = FULL";
 constexpr char kCreateTable[] =
     "CREATE TABLE IF NOT EXISTS settings (key TEXT PRIMARY KEY NOT NULL, value ANY NOT NULL) "
     "STRICT";
-// Lives in memory only: the statements of an empty file's store need a table to name.
-constexpr char kCreateTemporaryTable[] =
-    "CREATE TEMP TABLE settings (key TEXT PRIMARY KEY NOT NULL, value ANY NOT NULL) STRICT";
 // The same numbers as SqliteStore::kApplicationId and kSchemaVersion; a test holds them equal.
 constexpr char kTagApplicationId[] = "PRAGMA application_id = 1146049618";
 constexpr char kTagUserVersion[] = "PRAGMA user_version = 1";
@@ -72,12 +69,6 @@ CheckResult CheckWritable(sqlite3* db) {
   return std::nullopt;
 }
 
-CheckResult CreateTemporaryTable(sqlite3* db) {
-  int rc = RunOnce(db, "PRAGMA temp_store = MEMORY", nullptr);
-  if (rc == SQLITE_OK) rc = RunOnce(db, kCreateTemporaryTable, nullptr);
-  if (rc != SQLITE_OK) return FailureOf(db, rc, "cannot be read as empty");
-  return std::nullopt;
-}
 
 CheckResult CheckOwnership(const FileTags& tags) {
   if (tags.IsBlank()) return std::nullopt;

@@ -33,8 +33,6 @@ struct FileTags {
 CheckResult ReadTags(sqlite3* db, FileTags& tags);
 // The game's own opening needs a file it may write.
 CheckResult CheckWritable(sqlite3* db);
-// A read-only look at an empty file: an empty settings table in memory stands in for it.
-CheckResult CreateTemporaryTable(sqlite3* db);
 // Ours and of a format this version reads, or blank.
 CheckResult CheckOwnership(const FileTags& tags);
 CheckResult CheckIntegrity(sqlite3* db);

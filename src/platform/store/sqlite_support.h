@@ -14,6 +14,7 @@ namespace engine::sqlite {
 
 // The fixed texts of the statements the store keeps prepared; values are only ever bound.
 inline constexpr char kSelect[] = "SELECT value FROM settings WHERE key = ?1";
+inline constexpr char kSelectAll[] = "SELECT key, value FROM settings";
 inline constexpr char kUpsert[] =
     "INSERT INTO settings (key, value) VALUES (?1, ?2) "
     "ON CONFLICT (key) DO UPDATE SET value = excluded.value";

@@ -1,6 +1,7 @@
 // Saving and loading the largest save the game makes: 132 pieces of equipment, each with three
 // potential lines, three additional lines and an enchant record; 132 item kinds; the 15 skills.
-// Each repetition times one save or one load, so the statistics are per operation.
+// Each repetition times one save or one load, so the statistics are per operation. The saves are
+// timed as the frame sees them; the commit runs on the store's writer thread.
 #include <benchmark/benchmark.h>
 #include <stdlib.h>
 
@@ -78,9 +79,19 @@ BenchGame& Game() {
   return game;
 }
 
+// The time a save takes on the frame: the records are made into text and handed to the store's
+// writer thread, which commits them meanwhile. Saves come seconds apart in the game, so each one
+// starts with the writer idle; the wait for it is outside the timing.
+void WaitForTheWriter(benchmark::State& state) {
+  state.PauseTiming();
+  if (!dotori::SaveStorage::WaitForSaves()) state.SkipWithError("a save did not reach the disk");
+  state.ResumeTiming();
+}
+
 void BM_SaveAllData(benchmark::State& state) {
   BenchGame& game = Game();
   for (auto _ : state) {
+    WaitForTheWriter(state);
     // Every save really changes a record and a setting.
     game.registry().player_data.gold -= 1;
     game.prefs().marget_time += 0.02f;
@@ -92,11 +103,25 @@ void BM_SaveAllData(benchmark::State& state) {
 void BM_SaveAllDataInventoryChanged(benchmark::State& state) {
   BenchGame& game = Game();
   for (auto _ : state) {
+    WaitForTheWriter(state);
     dotori::EquipData& piece = game.registry().inventory_data.equip_list[7];
     piece.upgrade_option_data->hp += 1;
     piece.hp += 1;
     game.registry().player_data.gold -= 1;
     game.prefs().SaveAllData();
+  }
+}
+
+// The whole way to the disk, the writer thread's commit included, for comparison.
+void BM_SaveAllDataUntilOnDisk(benchmark::State& state) {
+  BenchGame& game = Game();
+  for (auto _ : state) {
+    WaitForTheWriter(state);
+    dotori::EquipData& piece = game.registry().inventory_data.equip_list[7];
+    piece.hp += 1;
+    game.registry().player_data.gold -= 1;
+    game.prefs().SaveAllData();
+    if (!dotori::SaveStorage::WaitForSaves()) state.SkipWithError("a save did not reach the disk");
   }
 }
 
@@ -164,6 +189,7 @@ int main(int argc, char** argv) {
   }
   RegisterPerOperation("BM_SaveAllData", BM_SaveAllData, repetitions);
   RegisterPerOperation("BM_SaveAllDataInventoryChanged", BM_SaveAllDataInventoryChanged, repetitions);
+  RegisterPerOperation("BM_SaveAllDataUntilOnDisk", BM_SaveAllDataUntilOnDisk, repetitions);
   RegisterPerOperation("BM_LoadPlayerData", BM_LoadPlayerData, repetitions);
   benchmark::RegisterBenchmark("BM_RecordsToText", BM_RecordsToText)->Unit(benchmark::kMicrosecond);
   benchmark::RegisterBenchmark("BM_TextToRecords", BM_TextToRecords)->Unit(benchmark::kMicrosecond);

@@ -18,12 +18,13 @@ using Statement = std::unique_ptr<sqlite3_stmt, StatementFinalizer>;
 
 // Later entries win; the result keeps the order in which keys first appeared.
 void FoldInto(StoredEntries& into, StoredEntries&& later) {
-  for (auto& [key, value] : later) {
-    auto same = std::find_if(into.begin(), into.end(), [&key](const auto& entry) { return entry.first == key; });
+  for (auto& entry : later) {
+    const std::string& key = entry.first;
+    auto same = std::find_if(into.begin(), into.end(), [&key](const auto& kept) { return kept.first == key; });
     if (same != into.end()) {
-      same->second = std::move(value);
+      same->second = std::move(entry.second);
     } else {
-      into.emplace_back(std::move(key), std::move(value));
+      into.push_back(std::move(entry));
     }
   }
 }

@@ -6,7 +6,10 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
+#include <atomic>
 #include <functional>
+#include <thread>
 #include <map>
 #include <string>
 
@@ -120,5 +123,34 @@ TEST_P(ReadOnlyOpenTest, ReadsWithoutWritingAnything) {
 
 INSTANTIATE_TEST_SUITE_P(Leftovers, ReadOnlyOpenTest, ::testing::ValuesIn(kLeftBehind),
                          [](const auto& left) { return std::string(left.param.name); });
+
+// A look while the game saves sees one whole save every time, never a mixture or damage.
+TEST(ReadOnlyLookTest, WhileTheGameSavesEveryLookSeesOneWholeSave) {
+  store_test::TempFolder folder;
+  const fs::path file = folder.path() / "settings.db";
+  SaveAndClose(file, 1);
+  std::atomic<bool> done{false};
+  std::thread game([&file, &done] {
+    engine::StoreOpenResult opened = SqliteStore::Open(file);
+    for (std::int32_t sequence = 2; opened.store && sequence < 150; ++sequence) {
+      store_test::WriteSave(*opened.store, sequence);
+      opened.store->UnstoredKeys();
+    }
+    done = true;
+  });
+  int looks = 0;
+  int broken = 0;
+  std::int32_t last_seen = 0;
+  while (!done) {
+    engine::StoreOpenResult look = SqliteStore::OpenReadOnly(file);
+    const store_test::SaveCheck check = look.store ? store_test::ReadSave(*look.store) : store_test::SaveCheck{};
+    if (!check.whole || check.sequence < last_seen) ++broken;
+    last_seen = std::max(last_seen, check.sequence);
+    ++looks;
+  }
+  game.join();
+  EXPECT_EQ(broken, 0) << "of " << looks << " looks";
+  EXPECT_GT(looks, 0);
+}
 
 }  // namespace

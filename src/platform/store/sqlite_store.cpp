@@ -50,6 +50,11 @@ StoreOpenResult SqliteStore::Open(const std::filesystem::path& file, StoreLogSin
 }
 
 StoreOpenResult SqliteStore::OpenReadOnly(const std::filesystem::path& file, StoreLogSink sink) {
+  // An immutable read is sound only while nothing writes the file. A game that wrote meanwhile
+  // has left content in the log, so the second look goes through the log's index instead.
+  const sqlite::FileFingerprint before = sqlite::FileFingerprint::Of(file);
+  StoreOpenResult first = OpenChecked(file, true, sink);
+  if (sqlite::FileFingerprint::Of(file) == before) return first;
   return OpenChecked(file, true, std::move(sink));
 }
 

@@ -29,6 +29,18 @@ std::string ReadOnlyUri(const std::filesystem::path& file) {
   return uri;
 }
 
+FileFingerprint FileFingerprint::Of(const std::filesystem::path& file) {
+  FileFingerprint print;
+  std::error_code error;
+  const std::filesystem::path log = file.string() + "-wal";
+  print.size = std::filesystem::file_size(file, error);
+  print.written = std::filesystem::last_write_time(file, error);
+  print.log_size = std::filesystem::file_size(log, error);
+  if (error) print.log_size = 0;
+  print.log_written = std::filesystem::last_write_time(log, error);
+  return print;
+}
+
 int RunOnce(sqlite3* db, const char* sql, const std::function<void(sqlite3_stmt*)>& on_row) {
   sqlite3_stmt* raw = nullptr;
   int rc = sqlite3_prepare_v2(db, sql, -1, &raw, nullptr);

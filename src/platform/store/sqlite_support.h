@@ -6,6 +6,7 @@
 #include <sqlite3.h>
 
 #include <filesystem>
+#include <cstdint>
 #include <functional>
 #include <memory>
 #include <string>
@@ -33,6 +34,17 @@ std::string Message(sqlite3* db, int rc);
 // opened immutable, so SQLite makes neither log nor index; with content its index is opened
 // read-only, which SQLite can read even on read-only media or when the index is stale.
 std::string ReadOnlyUri(const std::filesystem::path& file);
+
+// What tells whether a database and its log changed between two moments.
+struct FileFingerprint {
+  std::uintmax_t size = 0;
+  std::filesystem::file_time_type written;
+  std::uintmax_t log_size = 0;
+  std::filesystem::file_time_type log_written;
+
+  static FileFingerprint Of(const std::filesystem::path& file);
+  bool operator==(const FileFingerprint&) const = default;
+};
 
 // Runs a fixed statement once, handing every row to on_row; answers SQLITE_OK or the error.
 int RunOnce(sqlite3* db, const char* sql, const std::function<void(sqlite3_stmt*)>& on_row);

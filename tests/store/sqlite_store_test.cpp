@@ -181,6 +181,8 @@ struct UnstoredCase {
   std::function<std::shared_ptr<void>(SqliteStore&, const fs::path&)> block;
 };
 
+void PrintTo(const UnstoredCase& cause, std::ostream* out) { *out << cause.name; }
+
 class UnstoredSaveTest : public SqliteStoreTest,
                          public ::testing::WithParamInterface<UnstoredCase> {};
 

@@ -1,9 +1,12 @@
 #include <iostream>
+#include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
 #include "app/headless_runner.h"
 #include "app/options.h"
+#include "app/run_setup.h"
 #include "app/window_runner.h"
 #include "persistence/save_inspect.h"
 #include "persistence/save_outcome.h"
@@ -16,6 +19,7 @@ namespace {
 
 // The exit codes, as --help lists them.
 constexpr int kCouldNotStart = 1;
+constexpr int kBadCommandLine = 2;
 constexpr int kProgressNotStored = 4;
 constexpr int kAlreadyRunning = 5;
 
@@ -43,8 +47,24 @@ int main(int argc, char** argv) {
   const dotori::app::Options& options = *parsed.options;
   switch (options.mode) {
     case dotori::app::Mode::Play: {
-      // The save is opened once, before the scene loads, and stays open across its reloads.
+      // Every flag and the script are checked before the data folder or the save is created.
       std::string error;
+      const std::optional<dotori::app::RunPlan> plan = dotori::app::PlanRun(options, error);
+      if (!plan) {
+        std::cerr << "dotori: " << error << '\n';
+        return kBadCommandLine;
+      }
+      // So is the window: a run that cannot show one leaves no save behind either.
+      std::unique_ptr<engine::SdlFrontend> window;
+      if (!options.headless) {
+        window = dotori::app::OpenGameWindow(options, error);
+        if (!window) {
+          std::cerr << "dotori: " << error << '\n';
+          return kCouldNotStart;
+        }
+      }
+      // The save is opened once, before the scene loads, and stays open across its reloads; the
+      // data folder is held for the whole run.
       switch (dotori::SaveStorage::OpenForRun(options.data_dir, error)) {
         case dotori::SaveStorage::RunStart::kOpened:
           break;
@@ -55,7 +75,7 @@ int main(int argc, char** argv) {
           std::cerr << "dotori: " << error << '\n';
           return kAlreadyRunning;
       }
-      const int code = options.headless ? dotori::app::RunHeadless(options) : dotori::app::RunWindow(options);
+      const int code = window ? dotori::app::RunWindow(*window, options, *plan) : dotori::app::RunHeadless(options, *plan);
       dotori::SaveStorage::EndRun();
       return WithSaveOutcome(code);
     }

@@ -6,12 +6,15 @@
 #include <stdlib.h>
 
 #include <algorithm>
+#include <chrono>
 #include <cmath>
 #include <filesystem>
 #include <memory>
 #include <stdexcept>
 #include <string>
 #include <vector>
+
+#include <sqlite3.h>
 
 #include "data/data_manager.h"
 #include "persistence/prefs_database.h"
@@ -125,6 +128,33 @@ void BM_SaveAllDataUntilOnDisk(benchmark::State& state) {
   }
 }
 
+// Another program holds the database's write lock the whole time: the commits fail on the writer
+// thread and are carried forward, while the frame goes on saving. One run of many saves, since
+// the writer stays stuck on the lock; the counters give each save's time on the frame.
+void BM_SaveAllDataWhileLocked(benchmark::State& state) {
+  BenchGame& game = Game();
+  if (!dotori::SaveStorage::WaitForSaves()) state.SkipWithError("a save did not reach the disk");
+  sqlite3* other = nullptr;
+  sqlite3_open_v2(dotori::SaveStorage::DatabaseFile().c_str(), &other, SQLITE_OPEN_READWRITE, nullptr);
+  sqlite3_exec(other, "BEGIN EXCLUSIVE", nullptr, nullptr, nullptr);
+  std::vector<double> samples;
+  for (auto _ : state) {
+    const auto start = std::chrono::steady_clock::now();
+    dotori::EquipData& piece = game.registry().inventory_data.equip_list[7];
+    piece.hp += 1;
+    game.registry().player_data.gold -= 1;
+    game.prefs().SaveAllData();
+    samples.push_back(std::chrono::duration<double, std::micro>(std::chrono::steady_clock::now() - start).count());
+  }
+  sqlite3_exec(other, "ROLLBACK", nullptr, nullptr, nullptr);
+  sqlite3_close_v2(other);
+  if (!dotori::SaveStorage::WaitForSaves()) state.SkipWithError("the carried saves did not reach the disk");
+  std::sort(samples.begin(), samples.end());
+  state.counters["frame_p50_us"] = samples[samples.size() / 2];
+  state.counters["frame_p99_us"] = Percentile99(samples);
+  state.counters["frame_max_us"] = samples.back();
+}
+
 void BM_LoadPlayerData(benchmark::State& state) {
   BenchGame& game = Game();
   for (auto _ : state) {
@@ -190,6 +220,9 @@ int main(int argc, char** argv) {
   RegisterPerOperation("BM_SaveAllData", BM_SaveAllData, repetitions);
   RegisterPerOperation("BM_SaveAllDataInventoryChanged", BM_SaveAllDataInventoryChanged, repetitions);
   RegisterPerOperation("BM_SaveAllDataUntilOnDisk", BM_SaveAllDataUntilOnDisk, repetitions);
+  benchmark::RegisterBenchmark("BM_SaveAllDataWhileLocked", BM_SaveAllDataWhileLocked)
+      ->Iterations(repetitions)
+      ->Unit(benchmark::kMicrosecond);
   RegisterPerOperation("BM_LoadPlayerData", BM_LoadPlayerData, repetitions);
   benchmark::RegisterBenchmark("BM_RecordsToText", BM_RecordsToText)->Unit(benchmark::kMicrosecond);
   benchmark::RegisterBenchmark("BM_TextToRecords", BM_TextToRecords)->Unit(benchmark::kMicrosecond);

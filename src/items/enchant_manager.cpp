@@ -76,6 +76,7 @@ EnchantManager::EnchantManager() {
 }
 
 void EnchantManager::OnEnable() {
+  finish_raised_ = false;
   select_item_code = -1;
   select_item_type = 1;
   SetText(item_info_text, "");
@@ -84,6 +85,9 @@ void EnchantManager::OnEnable() {
 void EnchantManager::OnDisable() {
   FinishEffectNow();
   DestroyEnchantItem();
+  // Closed another way than its close button (the back key, a death): the inventory still hears
+  // that the piece may have changed, so the totals follow.
+  if (!finish_raised_) EnchantFinish.Raise();
 }
 
 void EnchantManager::Update() { cube_delay += engine::Time::DeltaTime(); }
@@ -395,7 +399,10 @@ void EnchantManager::ResetEffectPanels() {
   SetText(result_text, "");
 }
 
-void EnchantManager::CloseButton() { EnchantFinish.Raise(); }
+void EnchantManager::CloseButton() {
+  finish_raised_ = true;
+  EnchantFinish.Raise();
+}
 
 void EnchantManager::FinishEffectNow() {
   StopTask(effect_task_);

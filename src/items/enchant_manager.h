@@ -100,6 +100,8 @@ class EnchantManager : public engine::Component {
   float effect_count_ = 0.0f;
   bool effect_sound_lock_ = false;
   bool effect_running_ = false;
+  // EnchantFinish went out since the window was shown.
+  bool finish_raised_ = false;
   std::vector<engine::ObjectRef> slots_;
 };
 

@@ -524,3 +524,29 @@ TEST_F(EnchantTest, ScrollSuccessRatesOverManySeededRolls) {
 
 }  // namespace
 }  // namespace dotori::items_test
+
+namespace dotori::items_test {
+namespace {
+
+TEST_F(EnchantTest, ClosingTheWindowAnotherWayStillHandsThePieceBack) {
+  Player().level = 100;
+  const int i = AddPiece(5046);
+  AddItem(1001, 2);
+  ShowInventory();
+  inventory->SelectItem(i);
+  Open(i);
+  Scroll(1001);
+  equip_changes = 0;
+  enchant_window->SetActive(false);  // as the back key or a death closes it
+  EXPECT_EQ(item_name->text(), "은행잎 소드 (+1)");
+  EXPECT_EQ(equip_changes, 1);
+  // The close button raises it once, not again when the window hides.
+  Open(i);
+  equip_changes = 0;
+  enchant->CloseButton();
+  enchant_window->SetActive(false);
+  EXPECT_EQ(equip_changes, 1);
+}
+
+}  // namespace
+}  // namespace dotori::items_test

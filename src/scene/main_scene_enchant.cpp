@@ -12,6 +12,7 @@
 #include "scene/item_window_paths.h"
 #include "scene/main_scene_areas.h"
 #include "scene/main_scene_paths.h"
+#include "scene/scrolled_text_height.h"
 #include "scene/ui_art.h"
 #include "scene/ui_factory.h"
 #include "scene/window_frame.h"
@@ -73,10 +74,7 @@ void BuildPiece(GameObject& content, EnchantManager& enchant) {
   enchant.equip_name = name.RefAs(&name);
   // The stat text's bright colours read on a dark ground.
   GameObject& back = ui::Area(left, "InfoBack", 0.0f, 248.0f, 0.0f, 0.0f);
-  ui::AddImage(back, "", kInfoGround);
-  engine::Label& info = ui::Text(back, item_paths::kEquipInfo, "", 26, engine::HorizontalAlign::Left,
-                                 engine::VerticalAlign::Top);
-  info.gameObject().GetComponent<engine::UiRect>()->Stretch(16.0f, 12.0f, 10.0f, 10.0f);
+  engine::Label& info = BuildScrolledText(back, item_paths::kEquipInfo, 26, kInfoGround);
   enchant.equip_info_text = info.RefAs(&info);
 }
 

@@ -14,6 +14,7 @@
 #include "scene/item_window_paths.h"
 #include "scene/main_scene_areas.h"
 #include "scene/main_scene_paths.h"
+#include "scene/scrolled_text_height.h"
 #include "scene/ui_art.h"
 #include "scene/ui_factory.h"
 #include "scene/window_frame.h"
@@ -100,12 +101,9 @@ void BuildSelectionPanel(GameObject& content, InventoryManager& inventory) {
   name.color = ui_art::kInk;
   name.horizontal = engine::HorizontalAlign::Left;
   inventory.item_name = name.RefAs(&name);
-  // The stat text's bright colours read on a dark ground.
+  // The stat text's bright colours read on a dark ground; a long text scrolls.
   GameObject& back = ui::Area(panel, "InfoBack", 0.0f, 64.0f, 0.0f, 2 * kButtonHeight + 24.0f);
-  ui::AddImage(back, "", kInfoGround);
-  engine::Label& info = ui::Text(back, item_paths::kItemInfo, "", 24, engine::HorizontalAlign::Left,
-                                 engine::VerticalAlign::Top);
-  info.gameObject().GetComponent<engine::UiRect>()->Stretch(14.0f, 12.0f, 10.0f, 10.0f);
+  engine::Label& info = BuildScrolledText(back, item_paths::kItemInfo, 24, kInfoGround);
   inventory.item_info = info.RefAs(&info);
 
   // Two rows of buttons at the bottom; the equipment's and the items' share the places, as only

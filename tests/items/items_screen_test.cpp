@@ -93,6 +93,13 @@ class ItemsScreenTest : public ::testing::Test {
       sword.additional_potential_grade = 1;
       sword.additional_potential_data->option_index = {15, 9, 9};
       inventory.equip_list[4].is_lock = true;
+      // A ring with many stats and both potential sets: its text is longer than its panel.
+      EquipData ring = data.equip_dict.at(5018).DeepCopy();
+      ring.potential_grade = 3;
+      ring.potential_data->option_index = {7, 8, 14};
+      ring.additional_potential_grade = 3;
+      ring.additional_potential_data->option_index = {16, 17, 5};
+      inventory.equip_list.push_back(ring);
       for (int i = 0; i < 4; ++i) inventory.equip_list[static_cast<std::size_t>(i)].is_equip = true;
       inventory.equip_weapon_index = 0;
       inventory.equip_head_index = 1;
@@ -135,6 +142,9 @@ TEST_F(ItemsScreenTest, TheInventoryTheEnchantEffectTheBoxAndTheWornPieces) {
       "click Canvas/Hud/MenuButtons/InventoryButton\nwait 0.3\n"
       "click " + inventory + "/Content/SlotList/Slots/0\nwait 0.3\n"
       "screenshot " + Shot("inventory.png").string() + "\n"
+      "click " + inventory + "/Content/SlotList/Slots/5\nwait 0.3\n"
+      "screenshot " + Shot("long_text.png").string() + "\n"
+      "click " + inventory + "/Content/SlotList/Slots/0\nwait 0.3\n"
       "click " + inventory + "/Content/Selection/EnchantButton\nwait 0.3\n"
       "click " + enchant + "/Content/Items/SlotList/Slots/1001\nwait 0.2\n"
       "click " + enchant + "/Content/Items/EnchantButton\nwait 0.6\n"
@@ -153,7 +163,8 @@ TEST_F(ItemsScreenTest, TheInventoryTheEnchantEffectTheBoxAndTheWornPieces) {
     ASSERT_TRUE(Load(Shot(name))) << name << ": " << IMG_GetError();
   }
   // Keep the pictures for a look.
-  for (const char* name : {"worn.png", "inventory.png", "enchant_effect.png", "enchant_result.png", "box_result.png"}) {
+  for (const char* name : {"worn.png", "inventory.png", "long_text.png", "enchant_effect.png", "enchant_result.png",
+                           "box_result.png"}) {
     std::error_code ignored;
     fs::copy_file(Shot(name), fs::path(DOTORI_BINARY_DIR) / ("items_screen_" + std::string(name)),
                   fs::copy_options::overwrite_existing, ignored);

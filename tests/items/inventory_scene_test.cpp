@@ -151,6 +151,30 @@ TEST_F(InventorySceneTest, APlayersInventoryEnchantBookBoxSealAndSaleSurviveARes
 namespace dotori::items_test {
 namespace {
 
+TEST_F(InventorySceneTest, TheBackKeyClosingTheEnchantWindowStillCountsTheNewNumbers) {
+  Load();
+  RunFor(5.5f);
+  PopupUiManager::instance->CloseTutorial();
+  Object(std::string(paths::kDialogs) + "/" + paths::kUpdateDialog).SetActive(false);
+  Data().player_data.level = 80;
+  Inventory().equip_list.push_back(Data().equip_dict.at(5004).DeepCopy());
+  const int sword = static_cast<int>(Inventory().equip_list.size()) - 1;
+  Give(1001, 1);
+  ASSERT_EQ(Play(Click(std::string(paths::kMenuButtons) + "/" + paths::kInventoryButton) +
+                 Click(kSlots + "/" + std::to_string(sword)) + Click(kSelection + "/" + item_paths::kEquipButton)),
+            0);
+  const std::int32_t worn_attack = Data().player_data.offence_power;
+  ASSERT_EQ(Play(Click(kSelection + "/" + item_paths::kEnchantButton) + Click(kEnchantSlots + "/1001") +
+                 Click(kEnchantItems + "/" + item_paths::kEnchantButton) + "wait 1.5\n" +
+                 Click(kEnchant + "/" + item_paths::kResultPanel) + "press Escape\nwait 0.1\n"),
+            0);
+  EXPECT_FALSE(Shown(kEnchant));
+  EXPECT_TRUE(Shown(kInventory));
+  EXPECT_EQ(Object(kSelection + "/" + item_paths::kItemName).GetComponent<engine::Label>()->text(),
+            Inventory().equip_list[static_cast<std::size_t>(sword)].name + " (+1)");
+  EXPECT_GT(Data().player_data.offence_power, worn_attack);
+}
+
 class ItemWindowLayoutTest : public InventorySceneTest {
  protected:
   test_support::CanvasPart Part(const std::string& path) {

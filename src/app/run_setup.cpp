@@ -39,6 +39,9 @@ RunSetup PrepareRun(const Options& options, ScriptPlayer::Hooks hooks) {
   return setup;
 }
 
-void PrintStateDump() { std::cout << engine::StateDump::Collect().dump(2) << '\n'; }
+// Invalid UTF-8 in stored texts (a nickname) becomes U+FFFD instead of stopping the dump.
+void PrintStateDump() {
+  std::cout << engine::StateDump::Collect().dump(2, ' ', false, nlohmann::json::error_handler_t::replace) << '\n';
+}
 
 }  // namespace dotori::app

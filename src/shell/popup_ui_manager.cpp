@@ -1,6 +1,7 @@
 #include "shell/popup_ui_manager.h"
 
 #include "persistence/first_connection_manager.h"
+#include "persistence/record_loss.h"
 #include "platform/core/game_object.h"
 #include "platform/ui/label.h"
 #include "shell/audio_manager.h"
@@ -14,6 +15,11 @@ void PopupUiManager::Awake() {
   instance.Replace(this);
   // A first launch opens the tutorial.
   Listen(FirstConnectionManager::OpenTutorial, [this] { OpenTutorial(); });
+  // Records found missing at load: the player learns where the old save was copied.
+  Listen(RecordLoss::Found, [this] {
+    SetDialogMsg(RecordLoss::Message());
+    OpenMainDialog();
+  });
 }
 
 void PopupUiManager::OnDestroy() { instance.Release(this); }

@@ -2,7 +2,9 @@
 #include <gtest/gtest.h>
 
 #include "persistence/prefs_database.h"
+#include "persistence/record_loss.h"
 #include "persistence/save_files.h"
+#include "persistence/save_outcome.h"
 #include "persistence/serialization.h"
 #include "persistence_fixture.h"
 #include "sample_saves.h"
@@ -81,21 +83,40 @@ TEST_F(LoadPlayerDataTest, ASkillAddedInANewerVersionStartsAtLevelZeroAndALoaded
   EXPECT_EQ(merged.Keys()[merged.Keys().size() - 2], 99);
 }
 
-TEST_F(LoadPlayerDataTest, AMissingKeyWithNoOldFileCreatesTheFileAndUsesANewRecord) {
+// A returning player's record with neither a key nor an old file is lost: the record starts new,
+// the loss is noted for the exit code and the player, and no old save file is made up.
+TEST_F(LoadPlayerDataTest, AMissingKeyWithNoOldFileIsANotedLossAndMakesNoFile) {
   const testing::SaveRecords save = testing::LargeSave(2, 2);
   Store(kInventoryDataKey, save.inventory);
   Store(kRecordDataKey, save.record);
   Store(kSkillDataKey, save.skills);
+  int told = 0;
+  const auto id = RecordLoss::Found.Subscribe([&] { ++told; });
   SaveScene s;
   s.prefs->LoadPlayerData();
+  RecordLoss::Found.Unsubscribe(id);
   ASSERT_TRUE(s.prefs->records_loaded());
+  EXPECT_FALSE(SaveProblem::Active());
   EXPECT_TRUE(s.registry->player_data == PlayerData{});
   EXPECT_TRUE(s.registry->inventory_data == save.inventory);
-  const std::filesystem::path file = folder.path() / "\\player_data.dat";
-  ASSERT_TRUE(std::filesystem::exists(file));
-  auto kept = ReadRecordBytes<PlayerData>(*ReadWholeFile(file));
-  ASSERT_TRUE(kept);
-  EXPECT_TRUE(*kept == PlayerData{});
+  EXPECT_EQ(told, 1);
+  EXPECT_TRUE(SaveOutcome::LossNoted());
+  EXPECT_EQ(RecordLoss::Message().rfind("저장 데이터 일부를 찾을 수 없어", 0), 0u) << RecordLoss::Message();
+  EXPECT_TRUE(testing::FileNames(folder.path()).empty());
+}
+
+TEST_F(LoadPlayerDataTest, AnEmptyOldFileHoldsNothingAndStaysEmpty) {
+  const testing::SaveRecords save = testing::LargeSave(2, 2);
+  Store(kPlayerDataKey, save.player);
+  Store(kInventoryDataKey, save.inventory);
+  Store(kSkillDataKey, save.skills);
+  const std::filesystem::path file = folder.path() / "\\record_data.dat";
+  testing::WriteBytes(file, "");
+  SaveScene s;
+  s.prefs->LoadPlayerData();
+  EXPECT_TRUE(SaveOutcome::LossNoted());
+  EXPECT_TRUE(s.registry->record_data == RecordData{});
+  EXPECT_EQ(std::filesystem::file_size(file), 0u);
 }
 
 TEST_F(LoadPlayerDataTest, AMissingKeyFallsBackToTheOldFileOfThatRecordOnly) {

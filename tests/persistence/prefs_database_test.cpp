@@ -6,7 +6,7 @@
 
 #include "persistence/first_connection_manager.h"
 #include "persistence/serialization.h"
-#include "persistence/setting_keys.h"
+#include "persistence/stored_settings.h"
 #include "persistence_fixture.h"
 #include "platform/core/state_dump.h"
 
@@ -77,7 +77,7 @@ TEST_F(PrefsDatabaseTest, ExperienceAndGoldRatesReadBackAsOneWhileTheDropRateIsK
   EXPECT_EQ(s.prefs->drop_rate, 3.0f);
 }
 
-TEST_F(PrefsDatabaseTest, StoredValuesComeBackAndAValueOfAnotherTypeReadsAsMissing) {
+TEST_F(PrefsDatabaseTest, StoredValuesComeBackAndAValueOfAnotherTypeIsDamageThatReadsAsMissing) {
   engine::InMemoryStore& store = UseMemoryStore();
   store.SetInt("rebirth_count", 8);
   store.SetString("nickname", "도토리왕");
@@ -88,6 +88,7 @@ TEST_F(PrefsDatabaseTest, StoredValuesComeBackAndAValueOfAnotherTypeReadsAsMissi
   EXPECT_EQ(s.prefs->nickname, "도토리왕");
   EXPECT_EQ(s.prefs->boss_wait_time4, 12.5f);
   EXPECT_EQ(s.prefs->mob_index, 1);
+  EXPECT_TRUE(SaveProblem::Active());
 }
 
 TEST_F(PrefsDatabaseTest, SaveAllDataWritesEveryScalarWithItsTypeAndTheFourRecordsInOneCommit) {
@@ -101,7 +102,7 @@ TEST_F(PrefsDatabaseTest, SaveAllDataWritesEveryScalarWithItsTypeAndTheFourRecor
   s.prefs->SaveAllData();
   EXPECT_EQ(store.commit_count(), commits + 1);
   EXPECT_FALSE(store.InBatch());
-  for (const SettingKey& setting : kSettingKeys) EXPECT_TRUE(store.HasKey(setting.key)) << setting.key;
+  for (const StoredSetting& setting : kStoredSettings) EXPECT_TRUE(store.HasKey(setting.key)) << setting.key;
   EXPECT_EQ(store.GetString("nickname", ""), "닉네임42");
   EXPECT_EQ(store.GetFloat("bgm_sound", 0), 0.25f);
   EXPECT_EQ(store.GetInt("use_skill02", 0), 11);

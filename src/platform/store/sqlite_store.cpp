@@ -138,6 +138,25 @@ bool SqliteStore::HasKey(std::string_view key) const {
   return SelectRow(key);
 }
 
+StoredKind SqliteStore::KindOf(std::string_view key) const {
+  ResetOnExit reset(select_.get());
+  if (!SelectRow(key)) return StoredKind::kMissing;
+  switch (sqlite3_column_type(select_.get(), 0)) {
+    case SQLITE_INTEGER: {
+      const std::int64_t value = sqlite3_column_int64(select_.get(), 0);
+      const bool fits = value >= std::numeric_limits<std::int32_t>::min() &&
+                        value <= std::numeric_limits<std::int32_t>::max();
+      return fits ? StoredKind::kInt : StoredKind::kIntBeyond32Bits;
+    }
+    case SQLITE_FLOAT:
+      return StoredKind::kFloat;
+    case SQLITE_TEXT:
+      return StoredKind::kText;
+    default:
+      return StoredKind::kBlob;
+  }
+}
+
 std::int32_t SqliteStore::GetInt(std::string_view key, std::int32_t default_value) const {
   ResetOnExit reset(select_.get());
   if (!SelectRow(key)) return default_value;

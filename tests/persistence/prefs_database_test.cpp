@@ -91,6 +91,37 @@ TEST_F(PrefsDatabaseTest, StoredValuesComeBackAndAValueOfAnotherTypeIsDamageThat
   EXPECT_TRUE(SaveProblem::Active());
 }
 
+// The edges of what the game itself stores always load; one step past them is damage.
+TEST_F(PrefsDatabaseTest, EveryValueTheGameStoresLoadsAndOnePastItIsDamage) {
+  struct Edge {
+    const char* key;
+    std::int32_t kept;
+    std::int32_t damaged;
+  };
+  const Edge edges[] = {
+      {"mob_index", 1, 0},          {"mob_index", 15, 16},         {"mob_level", 0, -1},
+      {"mob_level", 16, 17},        {"equip_potion_code", 0, -1},  {"equip_potion_code", 5, 6},
+      {"time_attack_record", 0, -1}, {"time_attack_record", 80, 81}, {"rebirth_count", 0, -1},
+      {"rebirth_count", 8, 9},      {"use_skill01", -1, -2},       {"use_skill02", 9, 8},
+      {"use_skill03", 15, 16},      {"first_login", 7, 7},         {"buff_use01", 2, 2},
+  };
+  for (const Edge& edge : edges) {
+    for (bool damaged : {false, true}) {
+      SCOPED_TRACE(std::string(edge.key) + (damaged ? " damaged" : " kept"));
+      StorageReset again;
+      engine::InMemoryStore& store = UseMemoryStore();
+      const std::int32_t value = damaged ? edge.damaged : edge.kept;
+      store.SetInt(edge.key, value);
+      SaveScene s;
+      const bool refused = damaged && edge.damaged != edge.kept;
+      EXPECT_EQ(SaveProblem::Active(), refused);
+      const StoredSetting& setting = *FindStoredSetting(edge.key);
+      const std::int32_t loaded = s.prefs->*std::get<std::int32_t PrefsDatabase::*>(setting.member);
+      EXPECT_EQ(loaded, refused ? std::get<std::int32_t>(setting.missing) : value);
+    }
+  }
+}
+
 TEST_F(PrefsDatabaseTest, SaveAllDataWritesEveryScalarWithItsTypeAndTheFourRecordsInOneCommit) {
   engine::InMemoryStore& store = UseMemoryStore();
   SaveScene s;

@@ -29,9 +29,9 @@
 #include "platform/input/input.h"
 #include "platform/input/null_device_services.h"
 #include "platform/ui/button.h"
+#include "scene/main_scene.h"
+#include "scene/main_scene_paths.h"
 #include "shell/build_config.h"
-#include "shell/main_scene.h"
-#include "shell/main_scene_paths.h"
 
 namespace dotori::bench {
 

@@ -4,8 +4,8 @@
 #include "app/run_setup.h"
 #include "platform/core/templates.h"
 #include "platform/ui/ui_rect.h"
+#include "scene/main_scene.h"
 #include "shell/build_config.h"
-#include "shell/main_scene.h"
 
 namespace dotori::app {
 

@@ -4,7 +4,7 @@
 #include "platform/core/scene.h"
 #include "shell/audio_manager.h"
 #include "shell/game_manager.h"
-#include "shell/main_scene.h"
+#include "shell/scene_names.h"
 
 namespace dotori {
 namespace {

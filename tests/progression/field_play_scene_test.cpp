@@ -13,7 +13,7 @@
 #include "platform/ui/image.h"
 #include "platform/ui/label.h"
 #include "platform/ui/ui_rect.h"
-#include "shell/main_scene_paths.h"
+#include "scene/main_scene_paths.h"
 #include "shell/popup_ui_manager.h"
 
 namespace dotori::testing {

@@ -26,10 +26,10 @@
 #include "progression/level_up_effect.h"
 #include "progression/level_up_manager.h"
 #include "progression/rebirth_manager.h"
+#include "scene/main_scene.h"
+#include "scene/main_scene_areas.h"
 #include "shell/audio_manager.h"
 #include "shell/game_manager.h"
-#include "shell/main_scene.h"
-#include "shell/main_scene_areas.h"
 #include "shell/popup_ui_manager.h"
 
 namespace dotori::progression_test {

@@ -10,7 +10,7 @@
 #include "persistence/first_connection_manager.h"
 #include "platform/ui/label.h"
 #include "scenario_fixture.h"
-#include "shell/main_scene_paths.h"
+#include "scene/main_scene_paths.h"
 
 namespace dotori::scenario {
 namespace {

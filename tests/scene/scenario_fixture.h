@@ -36,9 +36,9 @@
 #include "platform/render/animator.h"
 #include "platform/render/graphics.h"
 #include "platform/ui/button.h"
+#include "scene/main_scene.h"
 #include "shell/build_config.h"
 #include "shell/game_manager.h"
-#include "shell/main_scene.h"
 
 namespace dotori::scenario {
 

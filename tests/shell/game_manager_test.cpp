@@ -8,8 +8,8 @@
 #include "main_scene_fixture.h"
 #include "persistence/prefs_database.h"
 #include "platform/ui/label.h"
+#include "scene/main_scene_paths.h"
 #include "shell/game_manager.h"
-#include "shell/main_scene_paths.h"
 
 namespace dotori::testing {
 namespace {

@@ -18,9 +18,9 @@
 #include "platform/input/input.h"
 #include "platform/input/null_device_services.h"
 #include "platform/store/in_memory_store.h"
+#include "scene/main_scene.h"
 #include "shell/build_config.h"
 #include "shell/game_manager.h"
-#include "shell/main_scene.h"
 
 namespace dotori::testing {
 

@@ -9,8 +9,8 @@
 #include "app/script_player.h"
 #include "main_scene_fixture.h"
 #include "platform/ui/ui_rect.h"
+#include "scene/main_scene_paths.h"
 #include "shell/audio_clip_names.h"
-#include "shell/main_scene_paths.h"
 #include "shell/popup_ui_manager.h"
 
 namespace dotori::testing {

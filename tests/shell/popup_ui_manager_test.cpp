@@ -5,9 +5,9 @@
 
 #include "main_scene_fixture.h"
 #include "platform/ui/label.h"
+#include "scene/main_scene_paths.h"
 #include "shell/audio_clip_names.h"
 #include "shell/game_manager.h"
-#include "shell/main_scene_paths.h"
 #include "shell/popup_ui_manager.h"
 
 namespace dotori::testing {

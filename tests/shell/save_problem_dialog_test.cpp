@@ -5,7 +5,7 @@
 #include "main_scene_fixture.h"
 #include "persistence/save_problem.h"
 #include "platform/ui/label.h"
-#include "shell/main_scene_paths.h"
+#include "scene/main_scene_paths.h"
 #include "shell/save_problem_dialog.h"
 
 namespace dotori::testing {

@@ -4,13 +4,13 @@
 #include "platform/ui/button.h"
 #include "platform/ui/image.h"
 #include "platform/ui/label.h"
-#include "shell/main_scene_areas.h"
-#include "shell/main_scene_paths.h"
+#include "scene/main_scene_areas.h"
+#include "scene/main_scene_paths.h"
+#include "scene/ui_art.h"
+#include "scene/ui_factory.h"
+#include "scene/window_frame.h"
 #include "shell/popup_binding.h"
 #include "shell/popup_ui_manager.h"
-#include "shell/ui_art.h"
-#include "shell/ui_factory.h"
-#include "shell/window_frame.h"
 
 namespace dotori {
 namespace {

@@ -1,4 +1,4 @@
-#include "shell/ui_factory.h"
+#include "scene/ui_factory.h"
 
 #include <utility>
 

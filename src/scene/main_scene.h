@@ -1,12 +1,12 @@
 #pragma once
 
+#include "shell/scene_names.h"
+
 namespace engine {
 class Scene;
 }
 
 namespace dotori {
-
-inline constexpr const char* kMainScene = "MainScene";
 
 // Registers "MainScene", built in code by BuildMainScene; the window and headless runs share it.
 void RegisterMainScene();

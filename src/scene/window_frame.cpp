@@ -1,4 +1,4 @@
-#include "shell/window_frame.h"
+#include "scene/window_frame.h"
 
 #include <utility>
 
@@ -6,9 +6,9 @@
 #include "platform/ui/button.h"
 #include "platform/ui/image.h"
 #include "platform/ui/label.h"
-#include "shell/main_scene_paths.h"
-#include "shell/ui_art.h"
-#include "shell/ui_factory.h"
+#include "scene/main_scene_paths.h"
+#include "scene/ui_art.h"
+#include "scene/ui_factory.h"
 
 namespace dotori {
 namespace {

@@ -5,9 +5,9 @@
 #include "platform/audio/audio_source.h"
 #include "platform/core/game_object.h"
 #include "platform/core/scene.h"
+#include "scene/main_scene_areas.h"
 #include "shell/audio_clip_names.h"
 #include "shell/audio_manager.h"
-#include "shell/main_scene_areas.h"
 
 namespace dotori {
 namespace {

@@ -16,13 +16,13 @@
 #include "progression/level_up_effect.h"
 #include "progression/level_up_manager.h"
 #include "progression/rebirth_manager.h"
+#include "scene/main_scene_areas.h"
+#include "scene/main_scene_paths.h"
+#include "scene/ui_art.h"
+#include "scene/ui_factory.h"
 #include "shell/dialog_button_event.h"
 #include "shell/game_ui_manager.h"
-#include "shell/main_scene_areas.h"
-#include "shell/main_scene_paths.h"
 #include "shell/self_disable.h"
-#include "shell/ui_art.h"
-#include "shell/ui_factory.h"
 
 namespace dotori {
 namespace {

@@ -1,7 +1,7 @@
-#include "shell/main_scene.h"
+#include "scene/main_scene.h"
 
 #include "platform/core/templates.h"
-#include "shell/main_scene_areas.h"
+#include "scene/main_scene_areas.h"
 #include "shell/shell_state_dump.h"
 
 namespace dotori {

@@ -11,8 +11,8 @@
 #include "platform/core/game_object.h"
 #include "platform/core/scene.h"
 #include "progression/calculate_stat.h"
+#include "scene/main_scene_areas.h"
 #include "shell/game_manager.h"
-#include "shell/main_scene_areas.h"
 #include "shell/popup_ui_manager.h"
 
 namespace dotori {

@@ -5,9 +5,9 @@
 #include "platform/core/scene.h"
 #include "platform/ui/canvas.h"
 #include "platform/ui/ui_rect.h"
-#include "shell/main_scene_areas.h"
-#include "shell/main_scene_paths.h"
-#include "shell/ui_factory.h"
+#include "scene/main_scene_areas.h"
+#include "scene/main_scene_paths.h"
+#include "scene/ui_factory.h"
 
 namespace dotori {
 

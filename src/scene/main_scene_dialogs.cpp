@@ -7,13 +7,13 @@
 #include "platform/ui/image.h"
 #include "platform/ui/label.h"
 #include "platform/ui/ui_rect.h"
+#include "scene/main_scene_areas.h"
+#include "scene/main_scene_paths.h"
+#include "scene/ui_art.h"
+#include "scene/ui_factory.h"
 #include "shell/dialog_button_event.h"
-#include "shell/main_scene_areas.h"
-#include "shell/main_scene_paths.h"
-#include "shell/save_problem_dialog.h"
 #include "shell/popup_ui_manager.h"
-#include "shell/ui_art.h"
-#include "shell/ui_factory.h"
+#include "shell/save_problem_dialog.h"
 
 namespace dotori {
 namespace {

@@ -5,13 +5,13 @@
 #include "platform/core/game_object.h"
 #include "platform/ui/button.h"
 #include "platform/ui/label.h"
+#include "scene/main_scene_areas.h"
+#include "scene/main_scene_paths.h"
+#include "scene/ui_art.h"
+#include "scene/ui_factory.h"
 #include "shell/game_manager.h"
-#include "shell/main_scene_areas.h"
-#include "shell/main_scene_paths.h"
 #include "shell/popup_binding.h"
 #include "shell/popup_ui_manager.h"
-#include "shell/ui_art.h"
-#include "shell/ui_factory.h"
 
 namespace dotori {
 namespace {

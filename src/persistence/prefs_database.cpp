@@ -155,14 +155,13 @@ void PrefsDatabase::GameInit() {
   bool records_stored = false;
   for (std::string_view key : kRecordKeys) records_stored = records_stored || store().HasKey(key);
   returning_player_ = first_login != 0 || records_stored;
-  if (first_login == 0 && records_stored) {
-    engine::Log("save: first_login says a first launch, but the store holds the player's records; they are loaded");
-  }
   if (!damage.empty()) {
     std::string what = "settings in " + WhereTheStoreIs() + ":";
     for (const std::string& line : damage) what += " " + line + ";";
     what.pop_back();
     SaveProblem::ReportUnreadable(std::move(what));
+  } else if (first_login == 0 && records_stored) {
+    engine::Log("save: first_login says a first launch, but the store holds the player's records; they are loaded");
   }
 }
 

@@ -60,7 +60,7 @@ bool RecordLoss::Known() { return State().has_value(); }
 std::string RecordLoss::Message() {
   if (!Known()) return {};
   const std::string copy = BackupPath().empty() ? "" : "\n기존 저장 데이터 사본: " + BackupPath().string();
-  return "저장 데이터 일부를 찾을 수 없어 새로 시작합니다." + copy;
+  return "저장 데이터 일부를 찾을 수 없어 그 부분만 새로 시작합니다." + copy;
 }
 
 const std::filesystem::path& RecordLoss::BackupPath() {

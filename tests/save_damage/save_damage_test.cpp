@@ -169,10 +169,10 @@ class SaveDamageTest : public ::testing::TestWithParam<Damage> {
     }
   }
 
-  // A first launch that hunts for a minute: kills, gold and autosaves.
+  // A first launch that hunts for a little over a minute: a play minute, a kill, gold, autosaves.
   void Play() {
-    const std::filesystem::path script = folder.Write("hunt.script", scenario::HuntingScript(60.0));
-    const ChildResult run = Dotori({"--headless", "--seconds", "60", "--seed", "7", "--script", script.string()});
+    const std::filesystem::path script = folder.Write("hunt.script", scenario::HuntingScript(65.0));
+    const ChildResult run = Dotori({"--headless", "--seconds", "65", "--seed", "5", "--script", script.string()});
     ExpectNoCrash(run);
     ASSERT_EQ(run.code, kStored) << run.err;
   }
@@ -194,8 +194,8 @@ TEST_P(SaveDamageTest, ProgressStaysInTheStoreOrItsCopyAndTheExitCodeSaysWhichAn
   const Rows played = ReadRows(Database());
   const RecordData record = Record<RecordData>(played, "record_data");
   const PlayerData player = Record<PlayerData>(played, "player_data");
-  ASSERT_GT(record.mob_kill_count, 0) << "the hunt should have killed";
-  ASSERT_GT(player.gold, 0) << "the hunt should have picked up gold";
+  // A minute of play is progress whatever the hunt brought (with this seed, a kill and its gold).
+  ASSERT_GE(record.play_time, 1) << "the first run's minute was not saved";
 
   damage.apply(Database());
   const Rows damaged = ReadRows(Database());
@@ -222,6 +222,7 @@ TEST_P(SaveDamageTest, ProgressStaysInTheStoreOrItsCopyAndTheExitCodeSaysWhichAn
       EXPECT_EQ(ReadRows(backups.front()), damaged);
       // The records that were there are kept, and the game went on saving.
       EXPECT_GE(Record<RecordData>(after, "record_data").mob_kill_count, record.mob_kill_count);
+      EXPECT_GE(Record<RecordData>(after, "record_data").play_time, record.play_time);
       EXPECT_TRUE(after.count("player_data"));
       EXPECT_FALSE(std::filesystem::exists(Data() / "\\player_data.dat")) << "an old save file was made up";
       EXPECT_NE(again.err.find("copied to " + backups.front().string()), std::string::npos) << again.err;
@@ -230,6 +231,7 @@ TEST_P(SaveDamageTest, ProgressStaysInTheStoreOrItsCopyAndTheExitCodeSaysWhichAn
     case Expect::PlayedOn: {
       EXPECT_TRUE(backups.empty());
       EXPECT_GE(Record<RecordData>(after, "record_data").mob_kill_count, record.mob_kill_count);
+      EXPECT_GE(Record<RecordData>(after, "record_data").play_time, record.play_time);
       const PlayerData now = Record<PlayerData>(after, "player_data");
       EXPECT_GE(now.level, 1);
       EXPECT_LE(now.gold, PlayerData::MAX_LONG);

@@ -63,12 +63,12 @@ int RunSaveInspect(const std::string& data_dir, std::ostream& out, std::ostream&
   }
   const std::filesystem::path database = folder.path / engine::SqliteStore::kFileName;
   std::error_code error;
-  if (!std::filesystem::is_regular_file(database, error)) {
+  if (!std::filesystem::exists(std::filesystem::symlink_status(database, error))) {
     err << "dotori: there is no save in " << folder.path.string() << " (no " << engine::SqliteStore::kFileName << ")\n";
     return 1;
   }
   engine::StoreOpenResult opened =
-      engine::SqliteStore::Open(database, [&err](std::string_view line) { err << line << '\n'; });
+      engine::SqliteStore::OpenReadOnly(database, [&err](std::string_view line) { err << line << '\n'; });
   if (opened.status != engine::StoreOpenStatus::kOpened) {
     err << "dotori: " << database.string() << " cannot be read (" << engine::StoreOpenStatusName(opened.status)
         << "): " << opened.reason << '\n';

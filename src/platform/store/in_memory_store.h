@@ -34,6 +34,8 @@ class InMemoryStore final : public KeyValueStore {
   bool CommitBatch() override;
   void RollbackBatch() override;
   bool InBatch() const override;
+  // Nothing here is meant to reach a disk, so nothing is ever missing from one.
+  std::vector<std::string> UnstoredKeys() const override { return {}; }
 
   void SetLogSink(StoreLogSink sink);
   int save_count() const { return save_count_; }

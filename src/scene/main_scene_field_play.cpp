@@ -4,6 +4,7 @@
 #include "field/drop_area_builder.h"
 #include "field/drop_names.h"
 #include "field/field_names.h"
+#include "field/level_up_link.h"
 #include "field/margnet_skill.h"
 #include "field/player_item_pick.h"
 #include "platform/core/game_object.h"
@@ -161,6 +162,7 @@ void BuildDropsAndLevelUp(engine::Scene& scene) {
   GameObject* player = scene.Find(field_names::kPlayer);
   if (player != nullptr) BuildItemPickArea(*player);
   LevelUpManager& level_up = scene.CreateObject("LevelUpManager").AddComponent<LevelUpManager>();
+  ListenForLevelUp(level_up);
   if (player != nullptr) level_up.player = player->Ref();
 }
 

@@ -19,6 +19,7 @@
 #include "progression/rebirth_manager.h"
 #include "scene/main_scene_areas.h"
 #include "scene/main_scene_paths.h"
+#include "scene/required_child.h"
 #include "scene/ui_art.h"
 #include "scene/ui_factory.h"
 #include "shell/dialog_button_event.h"
@@ -175,7 +176,7 @@ void BuildPlayerStatusHud(GameObject& hud, MainSceneManagers& /*managers*/) {
 
 void BuildDeathChoices(GameObject& death_panel) {
   DeathManager& death = death_panel.AddComponent<DeathManager>();
-  GameObject& content = *death_panel.FindChild(paths::kContent);
+  GameObject& content = RequiredChild(death_panel, paths::kContent);
   GameObject& revive =
       ui::Box(content, paths::kReviveButton, {0.5f, 0.5f}, {0.5f, 0.5f}, {-220.0f, 0.0f}, kDeathButtonSize);
   ui::AddButton(revive, ui_art::kButton, "부활하기\n<size=28>(경험치 10% 감소)</size>", 36, Call(death, &DeathManager::ReviveButton));

@@ -208,7 +208,9 @@ class FixtureBuild : public FixtureTree {
   }
 };
 
-TEST_F(FixtureBuild, LinksWhatItIncludes) { EXPECT_TRUE(LinkFaults(kFixtureTargets).empty()) << Lines(LinkFaults(kFixtureTargets)); }
+TEST_F(FixtureBuild, LinksWhatItIncludes) {
+  EXPECT_TRUE(LinkFaults(kFixtureTargets).empty()) << Lines(LinkFaults(kFixtureTargets));
+}
 
 TEST_F(FixtureBuild, ReportsEachLinkThatBreaksTheLayers) {
   struct Case {
@@ -221,7 +223,8 @@ TEST_F(FixtureBuild, ReportsEachLinkThatBreaksTheLayers) {
        "src/field/mob_hit.cpp uses progression, but game_field links no library of that folder"},
       {With("LINK_LIBRARIES game_shell;", "LINK_LIBRARIES game_field;game_shell;"),
        "game_progression links game_field: progression may not use field"},
-      {With("INTERFACE_LINK_LIBRARIES engine_core;$<LINK_ONLY:SDL2::SDL2>", "INTERFACE_LINK_LIBRARIES engine_core;SDL2::SDL2"),
+      {With("INTERFACE_LINK_LIBRARIES engine_core;$<LINK_ONLY:SDL2::SDL2>",
+            "INTERFACE_LINK_LIBRARIES engine_core;SDL2::SDL2"),
        "engine_sdl links SDL2::SDL2 publicly, so SDL reaches dotori in app"},
       {With("LINK_LIBRARIES engine_core;SDL2::SDL2", "LINK_LIBRARIES engine_core;SDL2::SDL2;Threads::Threads"),
        "engine_sdl links Threads::Threads, which is no target of src/ and no library of the layer table"},

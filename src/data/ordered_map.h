@@ -6,6 +6,7 @@
 #include <memory>
 #include <string>
 #include <type_traits>
+#include <unordered_map>
 #include <utility>
 #include <vector>
 
@@ -14,7 +15,8 @@ namespace dotori {
 // A map that enumerates its entries in the order they were added. The catalogs are walked in
 // that order (drop rolls, the shop list, the inventory grid), so it is part of the game's rules.
 // Entries live in their own nodes: a reference to a value stays valid while other entries are
-// added or removed, until its own entry is removed.
+// added or removed, until its own entry is removed. A hash index finds a key's position, so a
+// save with tens of thousands of entries loads in time linear in its size.
 template <class Key, class Value>
 class OrderedMap {
  public:
@@ -75,6 +77,7 @@ class OrderedMap {
   // caller (a catalog listing a code twice): the game stops with a message naming the key.
   Value& Add(const Key& key, Value value) {
     if (IndexOf(key) != kNone) Fail("key added twice", key);
+    index_.emplace(key, keys_.size());
     keys_.push_back(key);
     nodes_.push_back(std::make_unique<value_type>(key, std::move(value)));
     return nodes_.back()->second;
@@ -111,12 +114,15 @@ class OrderedMap {
     const std::size_t index = IndexOf(key);
     if (index == kNone) return false;
     const auto offset = static_cast<std::ptrdiff_t>(index);
+    index_.erase(key);
     keys_.erase(keys_.begin() + offset);
     nodes_.erase(nodes_.begin() + offset);
+    for (std::size_t i = index; i < keys_.size(); ++i) index_[keys_[i]] = i;
     return true;
   }
 
   void clear() {
+    index_.clear();
     keys_.clear();
     nodes_.clear();
   }
@@ -144,10 +150,8 @@ class OrderedMap {
   static constexpr std::size_t kNone = static_cast<std::size_t>(-1);
 
   std::size_t IndexOf(const Key& key) const {
-    for (std::size_t i = 0; i < keys_.size(); ++i) {
-      if (keys_[i] == key) return i;
-    }
-    return kNone;
+    const auto found = index_.find(key);
+    return found == index_.end() ? kNone : found->second;
   }
 
   std::size_t IndexOrFail(const Key& key) const {
@@ -158,6 +162,7 @@ class OrderedMap {
 
   void CopyFrom(const OrderedMap& other) {
     keys_ = other.keys_;
+    index_ = other.index_;
     nodes_.reserve(other.nodes_.size());
     for (const auto& node : other.nodes_) nodes_.push_back(std::make_unique<value_type>(*node));
   }
@@ -178,6 +183,7 @@ class OrderedMap {
 
   std::vector<Key> keys_;
   std::vector<std::unique_ptr<value_type>> nodes_;
+  std::unordered_map<Key, std::size_t> index_;  // key -> its position in keys_ and nodes_
 };
 
 }  // namespace dotori

@@ -22,6 +22,7 @@
 #include "platform/physics/rigidbody_2d.h"
 #include "platform/render/animator.h"
 #include "platform/render/sprite_renderer.h"
+#include "platform/core/zero_padded.h"
 
 namespace dotori {
 namespace {
@@ -33,12 +34,6 @@ namespace areas = attack_area_layout;
 
 constexpr int kCharacterOrder = 10;
 constexpr Vec2 kSensorSize{0.4f, 0.1f};
-
-std::string TwoDigits(const char* prefix, int n) {
-  char digits[8];
-  std::snprintf(digits, sizeof digits, "%02d", n);
-  return std::string(prefix) + digits;
-}
 
 void BuildBody(GameObject& root) {
   auto& body = root.AddComponent<engine::Rigidbody2D>();
@@ -70,7 +65,7 @@ void BuildGroundSensor(GameObject& root) {
 }
 
 GameObject& BuildArea(GameObject& folder, const areas::AreaSpec& spec) {
-  const std::string name = spec.slot == 0 ? std::string("AttackArea") : TwoDigits("SkillArea", spec.slot);
+  const std::string name = spec.slot == 0 ? std::string("AttackArea") : "SkillArea" + engine::ZeroPadded(spec.slot, 2);
   GameObject& area = folder.scene().CreateObject(name, &folder);
   for (const areas::AreaBox& piece : spec.boxes) {
     auto& box = area.AddComponent<engine::BoxCollider2D>(piece.size);

@@ -6,6 +6,7 @@
 #include "platform/core/templates.h"
 #include "platform/render/animator.h"
 #include "platform/render/sprite_renderer.h"
+#include "platform/core/zero_padded.h"
 #include "shell/self_destroy.h"
 
 namespace dotori {
@@ -23,9 +24,7 @@ void BuildHitEffect(engine::GameObject& root, const std::string& path) {
 }  // namespace
 
 std::string HitEffectPath(int type) {
-  char digits[16];
-  std::snprintf(digits, sizeof digits, "%02d", type);
-  return std::string("Effect/skill_effect") + digits;
+  return "Effect/skill_effect" + engine::ZeroPadded(type, 2);
 }
 
 void RegisterHitEffectTemplates() {

@@ -2,6 +2,7 @@
 
 #include "data/data_manager.h"
 #include "field/field_mob_data.h"
+#include "field/field_names.h"
 #include "field/mob_numbers.h"
 #include "platform/core/game_object.h"
 #include "platform/core/random.h"
@@ -14,7 +15,7 @@ namespace dotori {
 void MobAttackCollider::Awake() {
   // The area is a sibling of the "model" child, under the mob root.
   const engine::GameObject* root = gameObject().parent();
-  if (engine::GameObject* model = root != nullptr ? root->FindChild("model") : nullptr) {
+  if (engine::GameObject* model = root != nullptr ? root->FindChild(field_names::kModel) : nullptr) {
     m_model = model->Ref();
     if (auto* anim = model->GetComponent<engine::Animator>()) m_anim = anim->RefAs(anim);
   }

@@ -1,6 +1,7 @@
 #include "field/mob_controller.h"
 
 #include "field/field_mob_data.h"
+#include "field/field_names.h"
 #include "field/mob_numbers.h"
 #include "platform/core/game_object.h"
 #include "platform/core/random.h"
@@ -10,7 +11,7 @@
 namespace dotori {
 
 void MobController::Awake() {
-  if (engine::GameObject* model = gameObject().FindChild("model")) {
+  if (engine::GameObject* model = gameObject().FindChild(field_names::kModel)) {
     m_model = model->Ref();
     if (auto* anim = model->GetComponent<engine::Animator>()) m_anim = anim->RefAs(anim);
   }

@@ -47,7 +47,7 @@ RewardSettings StoredRewardSettings() {
 }  // namespace
 
 void MobHit::Awake() {
-  if (engine::GameObject* model = gameObject().FindChild("model")) {
+  if (engine::GameObject* model = gameObject().FindChild(field_names::kModel)) {
     m_model = model->Ref();
     if (auto* anim = model->GetComponent<engine::Animator>()) m_anim = anim->RefAs(anim);
   }

@@ -12,16 +12,11 @@
 #include "platform/core/random.h"
 #include "platform/core/scene.h"
 #include "platform/render/sprite_renderer.h"
+#include "platform/core/zero_padded.h"
 #include "shell/game_manager.h"
 
 namespace dotori {
 namespace {
-
-std::string FourDigits(int code) {
-  char digits[16];
-  std::snprintf(digits, sizeof digits, "%04d", code);
-  return digits;
-}
 
 // The level of the mobs the field hunts; 0 (no equipment in the band) without a game state or
 // with a level index that the list does not hold.
@@ -81,14 +76,14 @@ std::string MobItemDrop::DropSprite(int type, int item_code) {
     case kCoin:
       return "Images/Money/money" + std::to_string(item_code);
     case kItem:
-      return "Images/Item/" + FourDigits(item_code);
+      return "Images/Item/" + engine::ZeroPadded(item_code, 4);
     case kEquipment: {
       const DataManager* registry = DataManager::instance.get();
       if (registry == nullptr) return {};
       const EquipData* piece = registry->equip_dict.Find(item_code);
       const std::string* type_name = piece != nullptr ? registry->equip_type_dict.Find(piece->type) : nullptr;
       if (type_name == nullptr) return {};
-      return "Images/Equip/" + *type_name + "/" + FourDigits(item_code);
+      return "Images/Equip/" + *type_name + "/" + engine::ZeroPadded(item_code, 4);
     }
     default:
       return {};

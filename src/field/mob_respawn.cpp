@@ -15,6 +15,7 @@
 #include "platform/core/scene.h"
 #include "platform/core/state_dump.h"
 #include "platform/core/time.h"
+#include "platform/core/zero_padded.h"
 #include "shell/game_manager.h"
 
 namespace dotori {
@@ -45,9 +46,7 @@ nlohmann::json DumpOf(const MobRespawn& spawner) {
 }  // namespace
 
 std::string MobRespawn::MobTemplatePath(int mob_code) {
-  char digits[16];
-  std::snprintf(digits, sizeof digits, "%02d", mob_code);
-  return std::string("Mob/mob") + digits;
+  return "Mob/mob" + engine::ZeroPadded(mob_code, 2);
 }
 
 float MobRespawn::GenDelayForLevel(int level) {

@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "field/field_names.h"
 #include "field/mob_animation.h"
 #include "field/mob_art.h"
 #include "field/mob_attack_collider.h"
@@ -47,7 +48,7 @@ void BuildBody(GameObject& root, const MobBody& size) {
 }
 
 void BuildModel(GameObject& root, const std::string& path, const MobBody& size) {
-  GameObject& model = root.scene().CreateObject("model", &root);
+  GameObject& model = root.scene().CreateObject(field_names::kModel, &root);
   // The pictures stand on their feet, at the bottom of the body.
   model.SetLocalPosition({0.0f, -size.height * 0.5f});
   model.AddComponent<engine::SpriteRenderer>().SetSortingOrder(kMobOrder);

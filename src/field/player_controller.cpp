@@ -18,6 +18,7 @@
 #include "platform/render/animator.h"
 #include "platform/ui/floating_joystick.h"
 #include "platform/ui/image.h"
+#include "platform/core/zero_padded.h"
 #include "shell/audio_manager.h"
 #include "shell/game_manager.h"
 
@@ -221,9 +222,7 @@ void PlayerController::Skill(int index) {
   player.current_hp = static_cast<std::int32_t>(std::clamp<std::int64_t>(left, 0, PlayerData::MAX_INTEGER));
 
   if (Alive() && !Stunned()) {
-    char state[16];
-    std::snprintf(state, sizeof state, "Skill%02d", n);
-    PlayState(state);
+    PlayState(("Skill" + engine::ZeroPadded(n, 2)).c_str());
   }
   is_prev_default_attack = false;
 }

@@ -14,6 +14,7 @@
 #include "platform/ui/floating_joystick.h"
 #include "platform/ui/image.h"
 #include "platform/ui/ui_rect.h"
+#include "platform/core/zero_padded.h"
 
 namespace dotori {
 namespace {
@@ -113,8 +114,7 @@ GameObject& BuildPlayerControls(GameObject& hud) {
 
   std::array<engine::Image*, 3> skill_shades{};
   for (int i = 0; i < 3; ++i) {
-    char name[32];
-    std::snprintf(name, sizeof name, "%s%02d", field_names::kSkillButtonPrefix, i + 1);
+    const std::string name = field_names::kSkillButtonPrefix + engine::ZeroPadded(i + 1, 2);
     GameObject& button = ActionButton(controls, name, field_art::kSkillButton,
                                       kSkillButtonAt[static_cast<std::size_t>(i)], kSkillButtonSize, [target, i] {
                                         if (PlayerController* c = target.Get()) c->Skill(i);

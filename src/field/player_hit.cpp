@@ -6,6 +6,7 @@
 #include "data/data_manager.h"
 #include "field/attack_damage.h"
 #include "field/field_names.h"
+#include "field/player_controller.h"
 #include "platform/core/game_object.h"
 #include "platform/core/log.h"
 #include "platform/core/random.h"
@@ -62,6 +63,22 @@ void PlayerHit::Update() {
   timer += dt;
   stern_time += dt;
   if (stern_time > kStunSeconds && GameManager::instance) GameManager::instance->is_stern = false;
+}
+
+void PlayerHit::FixedUpdate() { EndKnockbackOnLanding(); }
+
+void PlayerHit::EndKnockbackOnLanding() {
+  if (!knocked_back_) return;
+  engine::Rigidbody2D* body = m_rigid.Get();
+  const PlayerController* controller = gameObject().GetComponent<PlayerController>();
+  if (body == nullptr || controller == nullptr) {
+    knocked_back_ = false;
+    return;
+  }
+  // Still rising from the push, or not yet down.
+  if (body->velocity().y > 0.0f || !controller->is_ground) return;
+  body->SetVelocity({0.0f, body->velocity().y});
+  knocked_back_ = false;
 }
 
 int PlayerHit::DodgeChance(int sum_luk) {
@@ -134,6 +151,7 @@ void PlayerHit::KnockbackPlayer(float knock_power) {
   if (body == nullptr) return;
   body->SetVelocity({0.0f, 0.0f});
   body->AddImpulse({gameObject().localScale().x * knock_power, knock_power});
+  knocked_back_ = true;
 }
 
 }  // namespace dotori

@@ -41,6 +41,7 @@ class PlayerHit : public engine::Component {
   void Awake() override;
   void Start() override;
   void Update() override;
+  void FixedUpdate() override;
 
   void HitDamage(int mob_damage);
   void Stern();
@@ -54,6 +55,11 @@ class PlayerHit : public engine::Component {
  private:
   void Die();
   void PlayDie();
+  void EndKnockbackOnLanding();
+
+  // A knock-back is a hop: its sideways push lasts until the character stands again. Walking
+  // is by position and the body has no friction, so nothing else would ever stop the slide.
+  bool knocked_back_ = false;
 };
 
 }  // namespace dotori

@@ -9,6 +9,7 @@
 #include "platform/core/log.h"
 #include "platform/core/random.h"
 #include "platform/core/time.h"
+#include "platform/core/zero_padded.h"
 
 namespace dotori {
 namespace {
@@ -21,13 +22,6 @@ void AddKitItem(DataManager& data, std::int32_t code, std::int32_t count) {
   ItemData item = data.item_dict.at(code).DeepCopy();
   item.count = count;
   data.inventory_data.item_dict.Add(code, std::move(item));
-}
-
-// "{0:D2}": at least two digits, zero-padded.
-std::string TwoDigits(int value) {
-  char text[16];
-  std::snprintf(text, sizeof text, "%02d", value);
-  return text;
 }
 
 }  // namespace
@@ -60,7 +54,7 @@ void FirstConnectionManager::FirstReward() {
   AddKitItem(*data, 4, 5);
   AddKitItem(*data, 5, 5);
   AddKitItem(*data, 1, 10);
-  prefs->nickname = "닉네임" + TwoDigits(engine::Random::Range(0, 100));
+  prefs->nickname = "닉네임" + engine::ZeroPadded(engine::Random::Range(0, 100), 2);
   prefs->SaveAllData();
 }
 

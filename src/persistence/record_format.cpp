@@ -373,7 +373,6 @@ SaveResult<OrderedMap<std::int32_t, R>> ReadMap(Reading& reading, NodeRef node, 
     const auto* code = std::get_if<std::int32_t>(&key);
     if (!code) return Fail(where + ": a key is " + engine::nrbf::DescribeValue(graph, key) + ", not Int32");
     auto entry = [&] { return where + "[" + std::to_string(*code) + "]"; };
-    if (map.ContainsKey(*code)) return Fail(entry() + " appears twice");
     const NodeRef* record_node = engine::nrbf::AsNode(value);
     if (!record_node) return Fail(entry() + " is " + engine::nrbf::DescribeValue(graph, value) + ", not a " + std::string(R::kRecordName));
     auto record = ReadObject<R>(reading, *record_node);

@@ -11,8 +11,9 @@ namespace {
 
 // Over the character and the drops.
 constexpr int kEffectOrder = 25;
-// A little longer than the animation, which holds its last, empty picture.
-constexpr float kEffectLife = 1.2f;
+// A little longer than the animation's 1.4 s: long enough to read in the middle of a fight, gone
+// before the next level-up may come (two seconds later at the soonest).
+constexpr float kEffectLife = 1.5f;
 
 void BuildLevelUpEffect(engine::GameObject& root) {
   root.AddComponent<engine::SpriteRenderer>().SetSortingOrder(kEffectOrder);

@@ -2,8 +2,8 @@
 
 namespace dotori {
 
-// The level-up effect's template: a burst of light that plays once over the character and
-// removes itself.
+// The level-up effect's template: big "LEVEL UP" letters that play once over the character and
+// remove themselves.
 inline constexpr const char* kLevelUpEffect = "Effect/levelup";
 
 void RegisterLevelUpEffect();

@@ -6,6 +6,7 @@
 #include "platform/core/game_object.h"
 #include "platform/core/scene.h"
 #include "scene/main_scene_areas.h"
+#include "shell/audio_channels.h"
 #include "shell/audio_clip_names.h"
 #include "shell/audio_manager.h"
 
@@ -25,19 +26,9 @@ AudioManager& BuildAudioManager(engine::Scene& scene) {
   using engine::AudioClip;
   engine::GameObject& object = scene.CreateObject("AudioManager");
   AudioManager& audio = object.AddComponent<AudioManager>();
-  audio.weapon_audio_source = AddChannel(object, "weapon_audio_source", AudioClip::Effect(clips::kWeaponSwing));
-  audio.jump_audio_source = AddChannel(object, "jump_audio_source", AudioClip::Effect(clips::kJump));
-  audio.pick_audio_source = AddChannel(object, "pick_audio_source", AudioClip::Effect(clips::kPickUp));
-  audio.pop_audio_source = AddChannel(object, "pop_audio_source", AudioClip::Effect(clips::kPopOpen));
-  audio.click_audio_source = AddChannel(object, "click_audio_source", AudioClip::Effect(clips::kClick));
-  audio.levelup_audio_source = AddChannel(object, "levelup_audio_source", AudioClip::Effect(clips::kLevelUp));
-  audio.equip_audio_source = AddChannel(object, "equip_audio_source", AudioClip::Effect(clips::kEquipOn));
-  audio.purchase_audio_source = AddChannel(object, "purchase_audio_source", AudioClip::Effect(clips::kPurchase));
-  audio.upgrade_audio_source = AddChannel(object, "upgrade_audio_source", AudioClip::Effect(clips::kUpgradeSuccess));
-  audio.cube_audio_source = AddChannel(object, "cube_audio_source", AudioClip::Effect(clips::kCubeUpgrade));
-  audio.buff_audio_source = AddChannel(object, "buff_audio_source", AudioClip::Effect(clips::kBuff));
-  audio.hit_audio_source = AddChannel(object, "hit_audio_source", AudioClip::Effect(clips::kHit));
-  audio.revive_audio_source = AddChannel(object, "revive_audio_source", AudioClip::Effect(clips::kRevive));
+  for (const EffectChannel& channel : kEffectChannels) {
+    audio.*channel.source = AddChannel(object, channel.name, AudioClip::Effect(channel.clip));
+  }
   audio.equip_on = AudioClip::Effect(clips::kEquipOn);
   audio.equip_off = AudioClip::Effect(clips::kEquipOff);
   audio.upgrade_success = AudioClip::Effect(clips::kUpgradeSuccess);

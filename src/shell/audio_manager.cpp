@@ -1,6 +1,7 @@
 #include "shell/audio_manager.h"
 
 #include "persistence/prefs_database.h"
+#include "shell/audio_channels.h"
 #include "shell/game_manager.h"
 
 namespace dotori {
@@ -67,19 +68,9 @@ void AudioManager::SettingBgmVolume() {
 
 void AudioManager::SettingEffectVolume() {
   const float effect_sound = StoredEffectVolume();
-  SetChannelVolume(weapon_audio_source, effect_sound * kWeaponLoudness);
-  SetChannelVolume(jump_audio_source, effect_sound * kJumpLoudness);
-  SetChannelVolume(pick_audio_source, effect_sound * kPickLoudness);
-  SetChannelVolume(pop_audio_source, effect_sound * kPopLoudness);
-  SetChannelVolume(click_audio_source, effect_sound * kClickLoudness);
-  SetChannelVolume(levelup_audio_source, effect_sound * kLevelupLoudness);
-  SetChannelVolume(equip_audio_source, effect_sound * kEquipLoudness);
-  SetChannelVolume(purchase_audio_source, effect_sound * kPurchaseLoudness);
-  SetChannelVolume(upgrade_audio_source, effect_sound * kUpgradeLoudness);
-  SetChannelVolume(cube_audio_source, effect_sound * kCubeLoudness);
-  SetChannelVolume(buff_audio_source, effect_sound * kBuffLoudness);
-  SetChannelVolume(hit_audio_source, effect_sound * kHitLoudness);
-  SetChannelVolume(revive_audio_source, effect_sound * kReviveLoudness);
+  for (const EffectChannel& channel : kEffectChannels) {
+    SetChannelVolume(this->*channel.source, effect_sound * channel.loudness);
+  }
 }
 
 void AudioManager::Play(const Channel& channel) {

@@ -16,22 +16,10 @@ class AudioManager : public engine::Component {
  public:
   using Channel = engine::ComponentRef<engine::AudioSource>;
 
-  // Loudness of each effect channel relative to the effect volume.
-  static constexpr float kWeaponLoudness = 0.5f;
-  static constexpr float kJumpLoudness = 0.7f;
-  static constexpr float kPickLoudness = 0.2f;
-  static constexpr float kPopLoudness = 0.6f;
-  static constexpr float kClickLoudness = 1.0f;
-  static constexpr float kLevelupLoudness = 0.5f;
-  static constexpr float kEquipLoudness = 0.5f;
-  static constexpr float kPurchaseLoudness = 0.4f;
-  static constexpr float kUpgradeLoudness = 0.8f;
+  // The upgrade channel's loudness for a success and a failure; the channels' own loudness is in
+  // the channel table (audio_channels.h).
   static constexpr float kUpgradeSuccessLoudness = 0.7f;
   static constexpr float kUpgradeFailLoudness = 0.9f;
-  static constexpr float kCubeLoudness = 0.8f;
-  static constexpr float kBuffLoudness = 0.5f;
-  static constexpr float kHitLoudness = 0.3f;
-  static constexpr float kReviveLoudness = 0.5f;
 
   static inline SingleInstance<AudioManager> instance;
 

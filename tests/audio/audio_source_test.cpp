@@ -1,4 +1,3 @@
-#include <unistd.h>
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -12,6 +11,7 @@
 #include "platform/core/log.h"
 #include "platform/core/scene.h"
 #include "platform/core/time.h"
+#include "support/temp_folder.h"
 
 namespace engine {
 namespace {
@@ -156,8 +156,8 @@ TEST_F(AudioSourceTest, AnEmptyClipPlaysNothing) {
 
 // A device that checks the asset folder names a missing clip once, however often it is played.
 TEST(NullAudioDeviceFiles, AMissingClipIsLoggedOnceAndPlaysNothing) {
-  const std::filesystem::path dir = std::filesystem::path(DOTORI_BINARY_DIR) / ("audio-null-assets-" + std::to_string(::getpid()));
-  std::filesystem::remove_all(dir);
+  const test_support::TempFolder folder;
+  const std::filesystem::path& dir = folder.path();
   std::filesystem::create_directories(dir / "Sound");
   std::filesystem::create_directories(dir / "Music");
   std::ofstream(dir / "Sound" / "click.wav") << "x";

@@ -1,4 +1,3 @@
-#include <unistd.h>
 #include <SDL.h>
 #include <SDL_mixer.h>
 #include <gtest/gtest.h>
@@ -14,6 +13,7 @@
 #include "platform/core/log.h"
 #include "platform/sdl/sdl_audio_device.h"
 #include "wav_file.h"
+#include "support/temp_folder.h"
 
 namespace engine {
 namespace {
@@ -23,8 +23,7 @@ class SdlAudioDeviceTest : public ::testing::Test {
   void SetUp() override {
     // The dummy driver mixes in real time without a sound card.
     setenv("SDL_AUDIODRIVER", "dummy", 1);
-    dir_ = std::filesystem::path(DOTORI_BINARY_DIR) / ("audio-sdl-assets-" + std::to_string(::getpid()));
-    std::filesystem::remove_all(dir_);
+    dir_ = folder_.path();
     testing_audio::WriteTone(dir_ / "Sound" / "click.wav", 2.0f, 440.0f);
     testing_audio::WriteTone(dir_ / "Sound" / "jump.wav", 2.0f, 660.0f);
     testing_audio::WriteTone(dir_ / "Music" / "bgm01.wav", 2.0f, 220.0f);
@@ -36,6 +35,7 @@ class SdlAudioDeviceTest : public ::testing::Test {
     setenv("SDL_AUDIODRIVER", "dummy", 1);
   }
 
+  test_support::TempFolder folder_;
   std::filesystem::path dir_;
   std::vector<std::string> log_;
 };

@@ -46,6 +46,27 @@ TEST(OrderedMap, RemoveKeepsTheOthersInOrderAndANewKeyGoesLast) {
   EXPECT_EQ(map.Find(4), nullptr);
 }
 
+TEST(OrderedMap, EveryKeyStillFindsItsOwnValueAfterRemovalsAndClear) {
+  OrderedMap<int, std::string> map;
+  for (int k = 0; k < 100; ++k) map.Add(k, std::to_string(k));
+  for (int k : {0, 50, 99, 1}) map.Remove(k);
+  map.Set(51, "fifty-one");
+  map.Set(100, "new");
+  for (int k = 2; k < 100; ++k) {
+    if (k == 50 || k == 99) continue;
+    ASSERT_NE(map.Find(k), nullptr) << k;
+    EXPECT_EQ(*map.Find(k), k == 51 ? "fifty-one" : std::to_string(k)) << k;
+  }
+  EXPECT_EQ(map.Keys().back(), 100);
+  EXPECT_EQ(map.size(), 97u);
+  OrderedMap<int, std::string> moved = std::move(map);
+  EXPECT_EQ(moved.at(98), "98");
+  moved.clear();
+  EXPECT_FALSE(moved.ContainsKey(98));
+  moved.Add(98, "again");
+  EXPECT_EQ(moved.at(98), "again");
+}
+
 TEST(OrderedMap, ReferencesSurviveOtherEntriesComingAndGoing) {
   OrderedMap<int, std::string> map;
   std::string& first = map.Add(1, "kept");

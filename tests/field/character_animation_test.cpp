@@ -17,7 +17,8 @@ class CharacterAnimationTest : public ::testing::Test {
  protected:
   void SetUp() override {
     const std::filesystem::path assets = DOTORI_ASSET_DIR;
-    if (!std::filesystem::exists(assets / "Player" / "player.anim.json")) GTEST_SKIP() << "no generated art";
+    // The art is built before the tests: its absence is a failed asset build, not a reason to skip.
+    ASSERT_TRUE(std::filesystem::exists(assets / "Player" / "player.anim.json")) << "no generated art in " << assets;
     engine::Graphics::Install(std::make_shared<engine::NullRenderDevice>(assets), assets);
     engine::AnimationTables::ClearCache();
     controller = CharacterAnimation::Build();

@@ -29,6 +29,7 @@
 #include "platform/ui/image.h"
 #include "shell/game_manager.h"
 #include "shell/popup_ui_manager.h"
+#include "support/global_state.h"
 
 namespace dotori::field_test {
 
@@ -71,20 +72,9 @@ class MobProbe : public engine::Component {
 
 class FieldTest : public ::testing::Test {
  protected:
+  test_support::FreshGlobalState fresh_state_;  // first: reset before and after everything else
+
   FieldTest() {
-    engine::Time::ResetForTests();
-    engine::Time::SetTimeScale(1.0f);
-    engine::Input::Reset();
-    engine::Random::ClearOverride();
-    GameManager::boss_mode = false;
-    GameManager::time_attack_mode = false;
-    GameManager::boss_index = -1;
-  }
-  ~FieldTest() override {
-    engine::Random::ClearOverride();
-    engine::Input::Reset();
-    GameManager::boss_mode = false;
-    GameManager::boss_index = -1;
   }
 
   // The managers the character reads, the map, and the character standing on the floor.

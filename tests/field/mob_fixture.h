@@ -33,6 +33,7 @@
 #include "platform/physics/rigidbody_2d.h"
 #include "platform/render/animator.h"
 #include "shell/game_manager.h"
+#include "support/global_state.h"
 
 namespace dotori::mob_test {
 
@@ -121,23 +122,13 @@ std::string CaseName(const ::testing::TestParamInfo<Case>& param) {
 
 class MobTest : public ::testing::Test {
  protected:
+  test_support::FreshGlobalState fresh_state_;  // first: reset before and after everything else
+
   MobTest() {
-    engine::Time::ResetForTests();
-    engine::Time::SetTimeScale(1.0f);
-    engine::Random::ClearOverride();
     engine::SetLogSink([](std::string_view) {});
-    GameManager::boss_mode = false;
-    GameManager::time_attack_mode = false;
     RegisterMobTemplates();
     RegisterHitEffectTemplates();
   }
-  ~MobTest() override {
-    engine::Random::ClearOverride();
-    engine::SetLogSink({});
-    GameManager::boss_mode = false;
-    GameManager::time_attack_mode = false;
-  }
-
   // The registry with its catalogs, the stored settings, the game manager hunting `kind` at
   // strength step `level_index`, the map (spawn points, mob and effect folders) and the event log.
   // With a spawner, it starts on the first frame.

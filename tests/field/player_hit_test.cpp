@@ -198,6 +198,33 @@ TEST_F(PlayerHitTest, AHitKnocksTheCharacterBackAndUpUnlessAutoPlayIsOn) {
   EXPECT_FLOAT_EQ(Body().velocity().x, 0.0f);
 }
 
+struct HopCase {
+  float power;
+  float least;  // how far the hop carries the character, in units
+  float most;
+};
+
+class KnockbackHopTest : public PlayerHitTest, public ::testing::WithParamInterface<HopCase> {};
+
+// The push is a hop: it ends where the character lands, rather than sliding it on across the
+// frictionless floor into the wall, out of the mobs' reach.
+TEST_P(KnockbackHopTest, TheSidewaysPushEndsWhereTheCharacterLands) {
+  const float start = player->position().x;
+  hit->KnockbackPlayer(GetParam().power);
+  Seconds(2.0f);
+  EXPECT_TRUE(controller->is_ground);
+  EXPECT_FLOAT_EQ(Body().velocity().x, 0.0f);
+  const float landed = player->position().x;
+  EXPECT_GT(landed - start, GetParam().least);
+  EXPECT_LT(landed - start, GetParam().most);
+  Seconds(1.0f);
+  EXPECT_FLOAT_EQ(player->position().x, landed);
+}
+
+// Vertical speed p falls back in 2p/22 s; the sideways speed p carries it p * 2p/22 units.
+INSTANTIATE_TEST_SUITE_P(Powers, KnockbackHopTest,
+                         ::testing::Values(HopCase{3.0f, 0.6f, 1.0f}, HopCase{7.0f, 4.0f, 5.0f}));
+
 TEST_F(PlayerHitTest, ASecondStunExtendsItToTwoSecondsAfterTheLast) {
   player->SendMessage("Stern");
   EXPECT_TRUE(game->is_stern);

@@ -15,6 +15,7 @@
 #include "platform/ui/ui_rect.h"
 #include "scene/main_scene_paths.h"
 #include "shell/popup_ui_manager.h"
+#include "support/canvas_layout.h"
 
 namespace dotori::testing {
 namespace {
@@ -77,18 +78,11 @@ TEST_F(FieldPlaySceneTest, ThePlayersFiguresAndButtonsSitInsideTheCanvasClearOfT
                            paths::kMenuButtonsName, paths::kMapInfoName, paths::kBossClearButton}) {
     parts.push_back(Hud(name));
   }
-  std::vector<engine::RectF> rects;
+  std::vector<test_support::CanvasPart> placed;
   for (const std::string& part : parts) {
-    const engine::RectF r = Object(part).GetComponent<engine::UiRect>()->CanvasRect();
-    EXPECT_GE(r.x, 0.0f) << part;
-    EXPECT_GE(r.y, 0.0f) << part;
-    EXPECT_LE(r.x + r.w, 1920.0f) << part;
-    EXPECT_LE(r.y + r.h, 1080.0f) << part;
-    for (const engine::RectF& o : rects) {
-      EXPECT_TRUE(r.x >= o.x + o.w || o.x >= r.x + r.w || r.y >= o.y + o.h || o.y >= r.y + r.h) << part;
-    }
-    rects.push_back(r);
+    placed.emplace_back(part, Object(part).GetComponent<engine::UiRect>()->CanvasRect());
   }
+  EXPECT_TRUE(test_support::OnTheCanvasWithoutOverlap(placed));
 }
 
 TEST_F(FieldPlaySceneTest, AKillsCoinLandsInTheDropFolderAndTheMagnetTakesItAfterItsCoolDown) {

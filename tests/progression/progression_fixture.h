@@ -32,6 +32,7 @@
 #include "shell/audio_manager.h"
 #include "shell/game_manager.h"
 #include "shell/popup_ui_manager.h"
+#include "support/global_state.h"
 
 namespace dotori::progression_test {
 
@@ -46,13 +47,12 @@ inline constexpr Vec2 kCharacterAt{2.0f, -3.2f};
 // request, the character's stand-in, and the three managers.
 class ProgressionTest : public ::testing::Test {
  protected:
+  test_support::FreshGlobalState fresh_state_;  // first: reset before and after everything else
+
   ProgressionTest() {
-    engine::Time::ResetForTests();
     audio_ = std::make_shared<engine::NullAudioDevice>();
     engine::AudioDevice::Install(audio_);
     SaveStorage::Install(std::make_unique<engine::InMemoryStore>());
-    GameManager::boss_mode = false;
-    GameManager::time_attack_mode = false;
     RegisterLevelUpEffect();
     // The reload the revives ask for builds this marker instead of the whole game.
     engine::SceneBuilders::Register(kMainScene, [](engine::Scene& s) { s.CreateObject(kReloaded); });
@@ -93,8 +93,6 @@ class ProgressionTest : public ::testing::Test {
     audio_->ClearPlays();
   }
   ~ProgressionTest() override {
-    GameManager::boss_mode = false;
-    GameManager::time_attack_mode = false;
     SaveStorage::Close();
     engine::AudioDevice::Install(nullptr);
   }

@@ -165,7 +165,7 @@ TEST(GeneratedTables, EveryGeneratedTableReadsAndNamesExistingPictures) {
       if (name.size() > 10 && name.ends_with(".anim.json")) tables.push_back(entry.path());
     }
   }
-  if (tables.empty()) GTEST_SKIP() << "no generated animation tables in " << dir;
+  ASSERT_FALSE(tables.empty()) << "no generated animation tables in " << dir << ": the asset build failed";
   for (const auto& file : tables) {
     std::ifstream in(file, std::ios::binary);
     const std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());

@@ -62,6 +62,9 @@ TEST_F(HuntScenarioTest, TenMinutesOfHuntingEndInAnAutosaveThatTheNextStartLoads
     Play(HuntingRound(round));
     if (Find("Player")->position().y > field_layout::kPlatforms[0].top) ++rounds_ending_on_a_platform;
   }
+  // A new character in the crowd seldom lives a whole minute, and play minutes count per scene:
+  // one more minute in this scene, alive or fallen (only a revive reloads it), counts one.
+  RunFor(61.0);
   if (!GameManager::instance->player_life) {
     RunFor(3.5);
     ASSERT_EQ(Play(kReviveClick), 0);

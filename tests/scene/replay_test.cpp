@@ -39,12 +39,13 @@ class ReplayTest : public ScenarioTest {
     return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
   }
 
-  // A minute of the hunting script from a first launch, in a data folder of its own.
+  // A minute of the hunting script from a first launch, in a data folder of its own; with this
+  // seed the new character kills and picks up coins before the crowd brings it down.
   nlohmann::json HuntForAMinute(const std::string& name, const fs::path& script) {
     const fs::path folder = data_dir() / name;
     fs::create_directories(folder);
     std::string out;
-    EXPECT_EQ(RunGame("--headless --seconds 60 --seed 7 --script '" + script.string() + "' --dump-state --data-dir '" +
+    EXPECT_EQ(RunGame("--headless --seconds 60 --seed 2 --script '" + script.string() + "' --dump-state --data-dir '" +
                           folder.string() + "'",
                       name, out),
               0)

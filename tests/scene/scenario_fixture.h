@@ -39,6 +39,7 @@
 #include "scene/main_scene.h"
 #include "shell/build_config.h"
 #include "shell/game_manager.h"
+#include "support/global_state.h"
 
 namespace dotori::scenario {
 
@@ -55,6 +56,8 @@ class ScenarioTest : public ::testing::Test {
  protected:
   static constexpr std::uint64_t kSeed = 20240601;
 
+  test_support::FreshGlobalState fresh_state_;  // first: reset before and after everything else
+
   ScenarioTest() {
     const std::string test = ::testing::UnitTest::GetInstance()->current_test_info()->name();
     std::string pattern = (std::filesystem::temp_directory_path() /
@@ -63,10 +66,6 @@ class ScenarioTest : public ::testing::Test {
     if (::mkdtemp(pattern.data()) == nullptr) throw std::runtime_error("no temp folder for " + test);
     data_dir_ = pattern;
 
-    engine::Time::ResetForTests();
-    engine::Time::SetTimeScale(1.0f);
-    engine::Input::Reset();
-    engine::Random::ClearOverride();
     engine::Random::Seed(kSeed);
     const std::filesystem::path assets = DOTORI_ASSET_DIR;
     engine::Graphics::Install(std::make_shared<engine::NullRenderDevice>(assets), assets);
@@ -74,7 +73,6 @@ class ScenarioTest : public ::testing::Test {
     engine::AudioDevice::Install(audio_);
     engine::DeviceServices::Install(std::make_shared<engine::NullDeviceServices>(build_config::OutboundLinks()));
     SaveProblem::Clear();
-    ResetRunFlags();
     app::RegisterScenes();
     OpenSave();
   }
@@ -83,21 +81,12 @@ class ScenarioTest : public ::testing::Test {
     if (scene_) scene_->NotifyQuit();
     scene_.reset();
     SaveStorage::Close();
-    ResetRunFlags();
     SaveProblem::Clear();
     engine::AudioDevice::Install(nullptr);
     engine::DeviceServices::Install(nullptr);
     engine::Graphics::Uninstall();
-    engine::Input::Reset();
     std::error_code ignored;
     std::filesystem::remove_all(data_dir_, ignored);
-  }
-
-  static void ResetRunFlags() {
-    GameManager::boss_mode = false;
-    GameManager::time_attack_mode = false;
-    GameManager::boss_index = -1;
-    GameManager::is_rebirth = false;
   }
 
   void OpenSave() { ASSERT_TRUE(SaveStorage::OpenDatabase(data_dir_)) << data_dir_; }

@@ -208,12 +208,13 @@ TEST_F(ScreenTest, MainSceneHudOpensAndClosesAWindow) {
   EXPECT_GT(changed, 40) << "the window did not show (" << changed << " of " << samples << " samples differ)";
 }
 
-// The field in the window: after a minute of attacking where the mobs walk past, the scene has
-// mobs, drops on the ground and the character in the middle of a swing.
+// The field in the window: after a minute of attacking where the mobs turn, the scene has mobs,
+// drops on the ground and the character in the middle of a swing. The character swings from the
+// floor's right end, facing left: the mobs turn short of it, so a new character lives the minute.
 TEST_F(ScreenTest, FieldShowsMobsDropsAndTheCharacterAttacking) {
   ASSERT_NE(std::getenv("DISPLAY"), nullptr) << "run under xvfb-run";
   std::ostringstream script;
-  script << "wait 5.5\nclick Canvas/Dialogs/UpdateDialog/OkButton\nwait 0.2\n"
+  script << "hold Right\nwait 5.5\nrelease Right\npress Left\nclick Canvas/Dialogs/UpdateDialog/OkButton\nwait 0.2\n"
             "click Canvas/Popups/TutorialPopup/CloseButton\nwait 6\n";
   for (int i = 0; i < 100; ++i) script << "press A\nwait 0.4\n";
   script << "wait 1\npress A\nwait 0.12\n";

@@ -21,6 +21,7 @@
 #include "scene/main_scene.h"
 #include "shell/build_config.h"
 #include "shell/game_manager.h"
+#include "support/global_state.h"
 
 namespace dotori::testing {
 
@@ -30,9 +31,9 @@ inline constexpr float kFrame = 1.0f / 60.0f;
 // remembers what it played, and device services that only record their requests.
 class MainSceneTest : public ::testing::Test {
  protected:
+  test_support::FreshGlobalState fresh_state_;  // first: reset before and after everything else
+
   MainSceneTest() {
-    engine::Time::ResetForTests();
-    engine::Input::Reset();
     audio_ = std::make_shared<engine::NullAudioDevice>();
     engine::AudioDevice::Install(audio_);
     services_ = std::make_shared<engine::NullDeviceServices>(build_config::OutboundLinks());
@@ -41,24 +42,14 @@ class MainSceneTest : public ::testing::Test {
     store_ = store.get();
     SaveStorage::Install(std::move(store));
     SaveProblem::Clear();
-    ResetRunFlags();
     RegisterMainScene();
   }
   ~MainSceneTest() override {
     scene_.reset();
-    ResetRunFlags();
     SaveProblem::Clear();
     SaveStorage::Close();
     engine::AudioDevice::Install(nullptr);
     engine::DeviceServices::Install(nullptr);
-    engine::Input::Reset();
-  }
-
-  static void ResetRunFlags() {
-    GameManager::boss_mode = false;
-    GameManager::time_attack_mode = false;
-    GameManager::boss_index = -1;
-    GameManager::is_rebirth = false;
   }
 
   // The store as a returning player left it, before the scene loads.

@@ -12,6 +12,7 @@
 #include "scene/main_scene_paths.h"
 #include "shell/audio_clip_names.h"
 #include "shell/popup_ui_manager.h"
+#include "support/canvas_layout.h"
 
 namespace dotori::testing {
 namespace {
@@ -132,19 +133,12 @@ TEST_F(MainSceneScriptTest, AFirstLaunchShowsTheUpdateGiftOverTheTutorial) {
 
 TEST_F(MainSceneScriptTest, HudButtonsSitInsideTheCanvasWithoutOverlapping) {
   Load();
-  std::vector<engine::RectF> rects;
+  std::vector<test_support::CanvasPart> parts;
   for (const char* name : {paths::kStatusButton, paths::kInventoryButton, paths::kSkillButton, paths::kShopButton,
                            paths::kBossButton, paths::kMapButton, paths::kAdsButton, paths::kSettingButton}) {
-    const engine::RectF r = Object(Button(name)).GetComponent<engine::UiRect>()->CanvasRect();
-    EXPECT_GE(r.x, 0.0f) << name;
-    EXPECT_GE(r.y, 0.0f) << name;
-    EXPECT_LE(r.x + r.w, 1920.0f) << name;
-    EXPECT_LE(r.y + r.h, 1080.0f) << name;
-    for (const engine::RectF& o : rects) {
-      EXPECT_TRUE(r.x >= o.x + o.w || o.x >= r.x + r.w || r.y >= o.y + o.h || o.y >= r.y + r.h) << name;
-    }
-    rects.push_back(r);
+    parts.emplace_back(name, Object(Button(name)).GetComponent<engine::UiRect>()->CanvasRect());
   }
+  EXPECT_TRUE(test_support::OnTheCanvasWithoutOverlap(parts));
 }
 
 }  // namespace

@@ -1,4 +1,3 @@
-#include <unistd.h>
 #include <cmath>
 #include <filesystem>
 #include <fstream>
@@ -15,6 +14,7 @@
 #include "platform/ui/label.h"
 #include "platform/ui/scroll_list.h"
 #include "ui_test_scene.h"
+#include "support/temp_folder.h"
 
 namespace engine {
 namespace {
@@ -60,7 +60,7 @@ using Kind = NullRenderDevice::DrawCall::Kind;
 class UiDrawingTest : public UiSceneTest {
  protected:
   UiDrawingTest() {
-    assets_ = std::filesystem::path(DOTORI_BINARY_DIR) / ("ui_drawing_assets-" + std::to_string(::getpid()));
+    assets_ = folder_.path();
     WritePngHeader(assets_ / "Images/Item/0004.png", 64, 32);
     Resize(1920, 1080);
   }
@@ -76,6 +76,7 @@ class UiDrawingTest : public UiSceneTest {
     return device_->Calls();
   }
 
+  test_support::TempFolder folder_;
   std::filesystem::path assets_;
   std::shared_ptr<RecordingDevice> device_;
 };

@@ -49,12 +49,15 @@ Scene::~Scene() {
 Scene* Scene::Current() { return g_current; }
 
 void Scene::Clear() {
-  for (auto& root : roots_) DisableSubtree(*root);
-  for (Component* c : components_) {
-    if (c != nullptr && c->awakened_ && !c->destroyed_) {
-      c->destroyed_ = true;
-      c->OnDestroy();
-    }
+  ++clearing_;
+  // Index loops: a handler may create objects while the scene is torn down; those are torn down too.
+  for (std::size_t i = 0; i < roots_.size(); ++i) DisableSubtree(*roots_[i]);
+  for (std::size_t i = 0; i < components_.size(); ++i) {
+    Component* c = components_[i];
+    if (c == nullptr || c->destroyed_) continue;
+    if (c->live_) c->Disable();
+    c->destroyed_ = true;
+    if (c->awakened_) c->OnDestroy();
   }
   // Objects go before the services their components may still call while being torn down.
   components_.clear();
@@ -68,9 +71,20 @@ void Scene::Clear() {
   service_order_.clear();
   services_.clear();
   fixed_accumulator_ = 0.0;
+  --clearing_;
 }
 
 bool Scene::Load(std::string_view name) {
+  // Mid-frame (a handler, a builder, a teardown) the objects being walked would vanish under
+  // the caller: the rebuild waits for the end of the frame.
+  if (ticking_ || building_scene_ || clearing_ > 0) {
+    if (SceneBuilders::Find(name) == nullptr) {
+      Log("scene \"" + std::string(name) + "\" is not registered");
+      return false;
+    }
+    RequestLoad(std::string(name));
+    return true;
+  }
   Clear();
   name_ = std::string(name);
   ++load_count_;
@@ -79,9 +93,11 @@ bool Scene::Load(std::string_view name) {
     Log("scene \"" + name_ + "\" is not registered");
     return false;
   }
+  building_scene_ = true;
   BeginBuild();
   (*builder)(*this);
   EndBuild();
+  building_scene_ = false;
   return true;
 }
 
@@ -94,6 +110,8 @@ GameObject& Scene::CreateObject(std::string name, GameObject* parent) {
   auto object = std::make_shared<GameObject>(*this, std::move(name));
   GameObject& ref = *object;
   object->parent_ = parent;
+  // Made under an object on its way out (by its OnDisable or OnDestroy): it goes with it, unwoken.
+  if (parent != nullptr && parent->removed_) MarkRemoved(ref);
   if (parent != nullptr) {
     parent->children_.push_back(std::move(object));
   } else {
@@ -194,23 +212,28 @@ void Scene::MarkRemoved(GameObject& object) {
 
 void Scene::DestroyObject(GameObject& object) {
   DisableSubtree(object);
-  std::vector<GameObject*> stack{&object};
-  while (!stack.empty()) {
-    GameObject* o = stack.back();
-    stack.pop_back();
-    for (auto& c : o->components_) {
-      if (c->destroyed_) continue;
-      c->destroyed_ = true;
-      if (c->awakened_) c->OnDestroy();
-      components_[c->scene_index_] = nullptr;
-      components_dirty_ = true;
-    }
-    for (auto& child : o->children_) stack.push_back(child.get());
-  }
+  DestroyComponents(object);
   std::shared_ptr<GameObject> keep = object.shared_from_this();
   auto& siblings = object.parent_ != nullptr ? object.parent_->children_ : roots_;
   std::erase(siblings, keep);
   // `keep` goes out of scope here: the subtree and its components are freed.
+}
+
+void Scene::DestroyComponents(GameObject& object) {
+  // Index loops: an OnDestroy may add a component or a child here, which must go the same way.
+  for (std::size_t i = 0; i < object.components_.size(); ++i) {
+    Component& c = *object.components_[i];
+    if (c.destroyed_) continue;
+    if (c.live_) c.Disable();  // added by a handler after the subtree was disabled
+    c.destroyed_ = true;
+    if (c.awakened_) c.OnDestroy();
+    components_[c.scene_index_] = nullptr;
+    components_dirty_ = true;
+  }
+  for (std::size_t i = 0; i < object.children_.size(); ++i) {
+    GameObject& child = *object.children_[i];
+    DestroyComponents(child);
+  }
 }
 
 void Scene::ProcessRemovals() {
@@ -245,6 +268,7 @@ void Scene::RunStarts() {
 }
 
 void Scene::Tick(float unscaled_dt) {
+  ticking_ = true;
   Time::BeginFrame(unscaled_dt);
   RunStarts();
 
@@ -273,6 +297,7 @@ void Scene::Tick(float unscaled_dt) {
   for (SceneService* service : service_order_) service->LateFrame();
   ProcessRemovals();
   Compact();
+  ticking_ = false;
 
   if (load_requested_) {
     load_requested_ = false;

@@ -26,7 +26,9 @@ class Scene {
   // The scene being run; set while a Scene exists.
   static Scene* Current();
 
-  // Builds the named scene now, replacing everything (only statics survive).
+  // Builds the named scene now, replacing everything (only statics survive). Called during a
+  // frame, a build or a teardown it waits for the end of the frame, as RequestLoad does; false
+  // when no scene of that name is registered.
   bool Load(std::string_view name);
   // Asks for a full rebuild of the named scene at the end of this frame.
   void RequestLoad(std::string name);
@@ -87,6 +89,7 @@ class Scene {
   void MarkRemoved(GameObject& object);
   void ProcessRemovals();
   void DestroyObject(GameObject& object);
+  void DestroyComponents(GameObject& object);
   void RunStarts();
   void Clear();
   void Compact();
@@ -103,6 +106,9 @@ class Scene {
   TaskQueue tasks_;
   std::string requested_load_;
   bool load_requested_ = false;
+  bool ticking_ = false;
+  bool building_scene_ = false;
+  int clearing_ = 0;
   int build_depth_ = 0;
   double fixed_accumulator_ = 0.0;
   bool components_dirty_ = false;

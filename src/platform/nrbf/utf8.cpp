@@ -1,99 +1,51 @@
 #include "platform/nrbf/utf8.h"
 
-#include <cstring>
+#include <utf8.h>
+
+#include <algorithm>
+#include <iterator>
 
 namespace engine::nrbf::utf8 {
 
+// utfcpp's checked reads are the strict rules: find_invalid stops at the start of the first
+// sequence that is overlong, an encoded surrogate, above U+10FFFF or cut short. Its unchecked
+// calls run only over bytes that passed it, or over values the caller vouches for.
+
 std::optional<Scalar> DecodeOne(std::span<const std::uint8_t> bytes) {
   if (bytes.empty()) return std::nullopt;
-  const std::uint8_t b0 = bytes[0];
-  if (b0 < 0x80) return Scalar{b0, 1};
-  std::size_t length = 0;
-  char32_t value = 0;
-  char32_t minimum = 0;
-  if ((b0 & 0xE0) == 0xC0) {
-    length = 2;
-    value = b0 & 0x1Fu;
-    minimum = 0x80;
-  } else if ((b0 & 0xF0) == 0xE0) {
-    length = 3;
-    value = b0 & 0x0Fu;
-    minimum = 0x800;
-  } else if ((b0 & 0xF8) == 0xF0) {
-    length = 4;
-    value = b0 & 0x07u;
-    minimum = 0x10000;
-  } else {
-    return std::nullopt;
-  }
-  if (bytes.size() < length) return std::nullopt;
-  for (std::size_t i = 1; i < length; ++i) {
-    if ((bytes[i] & 0xC0) != 0x80) return std::nullopt;
-    value = (value << 6) | (bytes[i] & 0x3Fu);
-  }
-  if (value < minimum || value > 0x10FFFF) return std::nullopt;
-  if (value >= 0xD800 && value <= 0xDFFF) return std::nullopt;
-  return Scalar{value, length};
+  // The longest sequence is four bytes; checking that much tells whether the first is whole.
+  const std::uint8_t* first = bytes.data();
+  const std::uint8_t* window_end = first + std::min<std::size_t>(bytes.size(), 4);
+  if (::utf8::find_invalid(first, window_end) == first) return std::nullopt;
+  const std::uint8_t* next = first;
+  const auto value = static_cast<char32_t>(::utf8::unchecked::next(next));
+  return Scalar{value, static_cast<std::size_t>(next - first)};
 }
 
 std::optional<std::size_t> FindInvalid(std::span<const std::uint8_t> bytes) {
-  std::size_t i = 0;
-  while (i < bytes.size()) {
-    // Runs of ASCII, eight bytes at a time.
-    if (bytes.size() - i >= 8) {
-      std::uint64_t word = 0;
-      std::memcpy(&word, bytes.data() + i, 8);
-      if ((word & 0x8080808080808080ull) == 0) {
-        i += 8;
-        continue;
-      }
-    }
-    if (bytes[i] < 0x80) {
-      ++i;
-      continue;
-    }
-    auto s = DecodeOne(bytes.subspan(i));
-    if (!s) return i;
-    i += s->length;
-  }
-  return std::nullopt;
+  const std::uint8_t* end = bytes.data() + bytes.size();
+  const std::uint8_t* bad = ::utf8::find_invalid(bytes.data(), end);
+  if (bad == end) return std::nullopt;
+  return static_cast<std::size_t>(bad - bytes.data());
 }
 
-void Append(char32_t c, std::string& out) {
-  auto put = [&out](char32_t v) { out.push_back(static_cast<char>(static_cast<unsigned char>(v))); };
-  if (c < 0x80) {
-    put(c);
-  } else if (c < 0x800) {
-    put(0xC0 | (c >> 6));
-    put(0x80 | (c & 0x3F));
-  } else if (c < 0x10000) {
-    put(0xE0 | (c >> 12));
-    put(0x80 | ((c >> 6) & 0x3F));
-    put(0x80 | (c & 0x3F));
-  } else {
-    put(0xF0 | (c >> 18));
-    put(0x80 | ((c >> 12) & 0x3F));
-    put(0x80 | ((c >> 6) & 0x3F));
-    put(0x80 | (c & 0x3F));
-  }
-}
+void Append(char32_t scalar, std::string& out) { ::utf8::unchecked::append(scalar, std::back_inserter(out)); }
 
 std::optional<std::string> FromUtf16(std::span<const char16_t> units) {
-  std::string out;
+  // Every high surrogate must be followed by a low one, and no low one may stand alone; then
+  // the library's conversion has nothing left to refuse.
+  auto is_high = [](char16_t u) { return u >= 0xD800 && u <= 0xDBFF; };
+  auto is_low = [](char16_t u) { return u >= 0xDC00 && u <= 0xDFFF; };
   for (std::size_t i = 0; i < units.size(); ++i) {
-    const char16_t u = units[i];
-    if (u >= 0xD800 && u <= 0xDBFF) {
-      if (i + 1 >= units.size()) return std::nullopt;
-      const char16_t low = units[i + 1];
-      if (low < 0xDC00 || low > 0xDFFF) return std::nullopt;
-      Append(0x10000 + ((static_cast<char32_t>(u) - 0xD800) << 10) + (low - 0xDC00u), out);
+    if (is_high(units[i])) {
+      if (i + 1 >= units.size() || !is_low(units[i + 1])) return std::nullopt;
       ++i;
-    } else if (u >= 0xDC00 && u <= 0xDFFF) {
+    } else if (is_low(units[i])) {
       return std::nullopt;
-    } else {
-      Append(u, out);
     }
   }
+  std::string out;
+  ::utf8::unchecked::utf16to8(units.begin(), units.end(), std::back_inserter(out));
   return out;
 }
 

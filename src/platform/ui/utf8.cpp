@@ -1,5 +1,10 @@
 #include "platform/ui/utf8.h"
 
+#include <utf8.h>
+
+#include <algorithm>
+#include <iterator>
+
 namespace engine {
 namespace {
 
@@ -7,75 +12,24 @@ bool IsContinuation(unsigned char c) { return (c & 0xC0U) == 0x80U; }
 
 }  // namespace
 
+// Lenient reading over utfcpp's strict check: a sequence the library refuses (overlong, a
+// surrogate, above U+10FFFF, cut short, a stray byte) costs one byte and reads as U+FFFD.
 bool DecodeUtf8(std::string_view text, std::size_t& pos, char32_t& code_point) {
-  const auto lead = static_cast<unsigned char>(text[pos]);
-  std::size_t length = 0;
-  char32_t value = 0;
-  char32_t smallest = 0;
-  if (lead < 0x80U) {
-    code_point = lead;
-    ++pos;
-    return true;
-  }
-  if ((lead & 0xE0U) == 0xC0U) {
-    length = 2;
-    value = lead & 0x1FU;
-    smallest = 0x80;
-  } else if ((lead & 0xF0U) == 0xE0U) {
-    length = 3;
-    value = lead & 0x0FU;
-    smallest = 0x800;
-  } else if ((lead & 0xF8U) == 0xF0U) {
-    length = 4;
-    value = lead & 0x07U;
-    smallest = 0x10000;
-  } else {
+  // The longest sequence is four bytes; checking that much tells whether the first is whole.
+  const char* first = text.data() + pos;
+  const char* window_end = first + std::min<std::size_t>(text.size() - pos, 4);
+  if (::utf8::find_invalid(first, window_end) == first) {
     code_point = 0xFFFD;
     ++pos;
     return false;
   }
-  if (pos + length > text.size()) {
-    code_point = 0xFFFD;
-    ++pos;
-    return false;
-  }
-  for (std::size_t i = 1; i < length; ++i) {
-    const auto c = static_cast<unsigned char>(text[pos + i]);
-    if (!IsContinuation(c)) {
-      code_point = 0xFFFD;
-      ++pos;
-      return false;
-    }
-    value = (value << 6U) | (c & 0x3FU);
-  }
-  // Overlong forms, surrogates and values past the last plane are not characters.
-  if (value < smallest || value > 0x10FFFF || (value >= 0xD800 && value <= 0xDFFF)) {
-    code_point = 0xFFFD;
-    ++pos;
-    return false;
-  }
-  code_point = value;
-  pos += length;
+  const char* next = first;
+  code_point = static_cast<char32_t>(::utf8::unchecked::next(next));
+  pos += static_cast<std::size_t>(next - first);
   return true;
 }
 
-void AppendUtf8(std::string& out, char32_t cp) {
-  if (cp < 0x80) {
-    out.push_back(static_cast<char>(cp));
-  } else if (cp < 0x800) {
-    out.push_back(static_cast<char>(0xC0U | (cp >> 6U)));
-    out.push_back(static_cast<char>(0x80U | (cp & 0x3FU)));
-  } else if (cp < 0x10000) {
-    out.push_back(static_cast<char>(0xE0U | (cp >> 12U)));
-    out.push_back(static_cast<char>(0x80U | ((cp >> 6U) & 0x3FU)));
-    out.push_back(static_cast<char>(0x80U | (cp & 0x3FU)));
-  } else {
-    out.push_back(static_cast<char>(0xF0U | (cp >> 18U)));
-    out.push_back(static_cast<char>(0x80U | ((cp >> 12U) & 0x3FU)));
-    out.push_back(static_cast<char>(0x80U | ((cp >> 6U) & 0x3FU)));
-    out.push_back(static_cast<char>(0x80U | (cp & 0x3FU)));
-  }
-}
+void AppendUtf8(std::string& out, char32_t cp) { ::utf8::unchecked::append(cp, std::back_inserter(out)); }
 
 std::size_t CountCodePoints(std::string_view text) {
   std::size_t count = 0;

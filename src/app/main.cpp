@@ -1,9 +1,12 @@
 #include <iostream>
+#include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
 #include "app/headless_runner.h"
 #include "app/options.h"
+#include "app/run_setup.h"
 #include "app/window_runner.h"
 #include "persistence/save_inspect.h"
 #include "persistence/save_storage.h"
@@ -19,13 +22,28 @@ int main(int argc, char** argv) {
   const dotori::app::Options& options = *parsed.options;
   switch (options.mode) {
     case dotori::app::Mode::Play: {
-      // The save is opened once, before the scene loads, and stays open across its reloads.
+      // Every flag and the script are checked before the data folder or the save is created.
       std::string error;
+      const std::optional<dotori::app::RunPlan> plan = dotori::app::PlanRun(options, error);
+      if (!plan) {
+        std::cerr << "dotori: " << error << '\n';
+        return 2;
+      }
+      // So is the window: a run that cannot show one leaves no save behind either.
+      std::unique_ptr<engine::SdlFrontend> window;
+      if (!options.headless) {
+        window = dotori::app::OpenGameWindow(options, error);
+        if (!window) {
+          std::cerr << "dotori: " << error << '\n';
+          return 1;
+        }
+      }
+      // The save is opened once, before the scene loads, and stays open across its reloads.
       if (!dotori::SaveStorage::OpenForRun(options.data_dir, error)) {
         std::cerr << "dotori: " << error << '\n';
         return 1;
       }
-      const int code = options.headless ? dotori::app::RunHeadless(options) : dotori::app::RunWindow(options);
+      const int code = window ? dotori::app::RunWindow(*window, options, *plan) : dotori::app::RunHeadless(options, *plan);
       dotori::SaveStorage::Close();
       return code;
     }

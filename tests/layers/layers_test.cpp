@@ -237,5 +237,18 @@ TEST_F(FixtureBuild, ReportsEachLinkThatBreaksTheLayers) {
   }
 }
 
+// SDL linked publicly inside platform/sdl is fine while a private link keeps it from the app.
+TEST_F(FixtureBuild, APublicSdlLinkStopsAtAPrivateOne) {
+  std::string text = With("INTERFACE_LINK_LIBRARIES engine_core;$<LINK_ONLY:SDL2::SDL2>",
+                          "INTERFACE_LINK_LIBRARIES engine_core;SDL2::SDL2");
+  const std::string app_links = "LINK_LIBRARIES engine_sdl;game_field";
+  text.replace(text.find(app_links), app_links.size(), "LINK_LIBRARIES engine_frontend;game_field");
+  text += "target engine_frontend platform/sdl\nSOURCES\nLINK_LIBRARIES engine_sdl\n";
+
+  EXPECT_TRUE(LinkFaults(text + "INTERFACE_LINK_LIBRARIES $<LINK_ONLY:engine_sdl>\n").empty());
+  EXPECT_EQ(LinkFaults(text + "INTERFACE_LINK_LIBRARIES engine_sdl\n"),
+            std::vector<std::string>{"engine_sdl links SDL2::SDL2 publicly, so SDL reaches dotori in app"});
+}
+
 }  // namespace
 }  // namespace layers

@@ -54,6 +54,27 @@ std::set<std::string> LinkedTargets(const std::map<std::string, BuildTarget>& ta
   return seen;
 }
 
+// The targets whose public usage (include folders, public links) `start` receives: those it
+// links, and through them those they link publicly.
+std::set<std::string> UsageReaches(const std::map<std::string, BuildTarget>& targets, const std::string& start) {
+  std::set<std::string> seen;
+  std::vector<std::string> todo;
+  for (const std::string& entry : targets.at(start).links) {
+    const std::string name = Plain(entry);
+    if (targets.count(name) != 0 && seen.insert(name).second) todo.push_back(name);
+  }
+  while (!todo.empty()) {
+    const BuildTarget& target = targets.at(todo.back());
+    todo.pop_back();
+    for (const std::string& entry : target.interface_links) {
+      bool private_only = false;
+      const std::string name = Plain(entry, &private_only);
+      if (!private_only && targets.count(name) != 0 && seen.insert(name).second) todo.push_back(name);
+    }
+  }
+  return seen;
+}
+
 std::set<std::string> LinkedFolders(const std::map<std::string, BuildTarget>& targets, const std::string& start) {
   std::set<std::string> folders;
   for (const std::string& name : LinkedTargets(targets, start)) folders.insert(targets.at(name).folder);
@@ -83,7 +104,7 @@ void CheckPublicLinks(const LayerTable& table, const std::map<std::string, Build
     if (private_only || table.confined.count(library) == 0) continue;
     for (const auto& [other, other_target] : targets) {
       if (other == name || table.MayReach(other_target.folder, library)) continue;
-      if (LinkedTargets(targets, other).count(name) != 0) {
+      if (UsageReaches(targets, other).count(name) != 0) {
         faults.push_back(name + " links " + linked + " publicly, so " + library + " reaches " + other + " in " +
                          other_target.folder);
       }

@@ -8,21 +8,23 @@
 namespace engine::nrbf::detail {
 namespace {
 
+int ValueOf(std::int32_t id) { return id / 2 + 1; }
+
 // Small ids are kept by position and the rest hashed; both must behave as one map.
 TEST(IdTableTest, IdsByPositionAndHashedAreOneMap) {
   IdTable<int> table;
   table.KeepByPosition(10);
   for (std::int32_t id : {1, -1, 10, -10, 11, -11, 1000, std::numeric_limits<std::int32_t>::max(),
                           std::numeric_limits<std::int32_t>::min()}) {
-    auto [slot, inserted] = table.Insert(id, id * 2);
+    auto [slot, inserted] = table.Insert(id, ValueOf(id));
     EXPECT_TRUE(inserted) << id;
-    EXPECT_EQ(*slot, id * 2) << id;
+    EXPECT_EQ(*slot, ValueOf(id)) << id;
   }
   for (std::int32_t id : {1, -1, 10, -10, 11, -11, 1000}) {
     ASSERT_NE(table.Find(id), nullptr) << id;
-    EXPECT_EQ(*table.Find(id), id * 2) << id;
+    EXPECT_EQ(*table.Find(id), ValueOf(id)) << id;
     EXPECT_FALSE(table.Insert(id, 7).second) << id;
-    EXPECT_EQ(*table.Find(id), id * 2) << id;
+    EXPECT_EQ(*table.Find(id), ValueOf(id)) << id;
   }
   EXPECT_EQ(table.Find(0), nullptr);
   EXPECT_EQ(table.Find(2), nullptr);
@@ -36,7 +38,7 @@ TEST(IdTableTest, IdsByPositionAndHashedAreOneMap) {
   EXPECT_EQ(*table.Find(-1), 5);
   EXPECT_EQ(*table.Find(1000), 6);
   EXPECT_EQ(*table.Find(3), 8);
-  EXPECT_EQ(*table.Find(1), 2);
+  EXPECT_EQ(*table.Find(1), ValueOf(1));
 }
 
 // Many ids on both sides of the limit, so that the array and the hash table both grow.

@@ -4,6 +4,7 @@
 #include <cstdio>
 
 #include "data/data_manager.h"
+#include "persistence/prefs_database.h"
 #include "platform/core/time.h"
 #include "platform/ui/image.h"
 #include "platform/ui/label.h"
@@ -27,6 +28,20 @@ std::string GameUiManager::ExpText(std::int64_t exp, std::int64_t needed, bool m
   char text[48];
   std::snprintf(text, sizeof text, "%.1f %%", static_cast<double>(percent));
   return text;
+}
+
+void GameUiManager::Start() {
+  // The placed skills' pictures on the field's buttons; the skill window keeps them up to date.
+  const PrefsDatabase* prefs = PrefsDatabase::instance.get();
+  if (prefs == nullptr) return;
+  const std::array<std::int32_t, 3> codes{prefs->use_skill01, prefs->use_skill02, prefs->use_skill03};
+  for (std::size_t k = 0; k < codes.size(); ++k) {
+    const std::int32_t picture = codes[k] - 9;
+    if (codes[k] == -1 || picture < 0 || static_cast<std::size_t>(picture) >= shop_skill_img.size()) continue;
+    const engine::Image* source = shop_skill_img[static_cast<std::size_t>(picture)].Get();
+    engine::Image* target = main_enroll_skill_img[k].Get();
+    if (source != nullptr && target != nullptr) target->SetSpriteFrom(*source);
+  }
 }
 
 void GameUiManager::Update() {

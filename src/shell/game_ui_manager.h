@@ -1,7 +1,9 @@
 #pragma once
 
+#include <array>
 #include <cstdint>
 #include <string>
+#include <vector>
 
 #include "platform/core/component.h"
 #include "platform/core/object_ref.h"
@@ -23,9 +25,14 @@ class GameUiManager : public engine::Component {
   engine::ComponentRef<engine::Label> exp_text;
   engine::ComponentRef<engine::Label> gold_text;
   engine::ComponentRef<engine::Label> level_text;
+  // The skill window's pictures of the active skills, entry i for skill i + 9, and the field's
+  // three skill buttons' pictures.
+  std::vector<engine::ComponentRef<engine::Image>> shop_skill_img;
+  std::array<engine::ComponentRef<engine::Image>, 3> main_enroll_skill_img;
   // How fast the gauges ease toward their figures.
   float lerp_speed = 1.0f;
 
+  void Start() override;
   void Update() override;
 
   // a + (b - a) × t, with t kept in [0, 1].

@@ -25,7 +25,7 @@ engine::GameObject& ItemButton(engine::GameObject& hud, const char* name, float 
                                const char* caption) {
   engine::GameObject& button = ui::Box(hud, name, {0.0f, 0.0f}, {0.0f, 0.0f}, {x, kTop}, {kButtonSize, kButtonSize});
   ui::AddButton(button, ui_art::kButton, "", 28, nullptr);
-  ui::AddImage(ui::Area(button, growth_paths::kItemIcon, 20.0f, 12.0f, 20.0f, 28.0f), icon_path).raycast_target = false;
+  ui::AddImage(ui::Area(button, growth_paths::kItemIcon, 24.0f, 8.0f, 24.0f, 44.0f), icon_path).raycast_target = false;
   engine::GameObject& text = ui::Box(button, "Caption", {0.5f, 1.0f}, {0.5f, 1.0f}, {0.0f, -2.0f}, {kButtonSize, 30.0f});
   ui::AddLabel(text, caption, 22).bold = true;
   return button;
@@ -35,7 +35,7 @@ void BuildBuffButton(engine::GameObject& hud, const char* name, float x, int cod
   engine::GameObject& button = ItemButton(hud, name, x, "Images/Item/000" + std::to_string(code), caption);
   // The time left, as a bar along the bottom edge.
   engine::Image& gage =
-      ui::AddImage(ui::Box(button, growth_paths::kBuffGage, {0.0f, 1.0f}, {0.0f, 1.0f}, {8.0f, -4.0f},
+      ui::AddImage(ui::Box(button, growth_paths::kBuffGage, {0.0f, 1.0f}, {0.0f, 1.0f}, {8.0f, -32.0f},
                            {kButtonSize - 16.0f, 10.0f}),
                    "", kGageColor);
   gage.fill_method = engine::Image::FillMethod::Horizontal;

@@ -48,7 +48,7 @@ void BuildSkillSlot(engine::GameObject& list, int code, const SkillData& skill, 
   engine::Image& picture = ui::AddImage(icon, SkillPicture(code));
   picture.raycast_target = false;
   if (code >= SkillManager::kFirstActiveSkill) skills.shop_skill_img.push_back(picture.RefAs(&picture));
-  engine::Label& name = ui::InkText(slot, "Name", skill.name, 20, {4.0f, 106.0f}, {kSlotSize.x - 8.0f, 50.0f});
+  engine::Label& name = ui::InkText(slot, "Name", skill.name, 17, {4.0f, 106.0f}, {kSlotSize.x - 8.0f, 46.0f});
   name.horizontal = engine::HorizontalAlign::Center;
   name.color = kOnSlot;
   engine::Label& level = ui::InkText(slot, "Level", "", 22, {4.0f, 152.0f}, {kSlotSize.x - 8.0f, 26.0f});

@@ -5,7 +5,7 @@
 
 #include "data/data_manager.h"
 #include "persistence/prefs_database.h"
-#include "platform/input/input.h"
+#include "platform/input/actions.h"
 #include "shell/audio_manager.h"
 #include "shell/game_manager.h"
 
@@ -44,7 +44,7 @@ void UsePotion::Update() {
       Use();
     }
   }
-  if (engine::Input::GetKeyDown(engine::Key::D)) ClickPotion();
+  if (engine::Actions::Pressed(engine::Action::Potion)) ClickPotion();
 }
 
 }  // namespace dotori

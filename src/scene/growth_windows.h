@@ -39,6 +39,7 @@ inline constexpr const char* kShopDialog = "ShopDialog";
 inline constexpr const char* kShopSlotTemplate = "UI/ShopSlot";
 inline constexpr const char* kPotionSlot = "PotionSlot";  // under the HUD, beside the buff buttons
 inline constexpr const char* kItemIcon = "Icon";
+inline constexpr const char* kPotionCount = "Count";
 inline constexpr const char* kBuffGage = "Gage";
 }  // namespace growth_paths
 

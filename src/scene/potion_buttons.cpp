@@ -7,9 +7,11 @@
 #include "platform/ui/image.h"
 #include "platform/ui/label.h"
 #include "scene/growth_windows.h"
+#include "scene/main_scene_paths.h"
 #include "scene/ui_art.h"
 #include "scene/ui_factory.h"
 #include "scene/window_widgets.h"
+#include "shell/game_ui_manager.h"
 
 namespace dotori {
 namespace {
@@ -52,6 +54,17 @@ void BuildBuffButton(engine::GameObject& hud, const char* name, float x, int cod
 
 void BuildPotionAndBuffButtons(engine::GameObject& hud) {
   engine::GameObject& potion = ItemButton(hud, growth_paths::kPotionSlot, kFirstLeft, "Images/Item/0000", "포션 D");
+  engine::GameObject& count = ui::Box(potion, growth_paths::kPotionCount, {1.0f, 0.0f}, {1.0f, 0.0f}, {-6.0f, 4.0f},
+                                      {80.0f, 30.0f});
+  engine::Label& count_text = ui::AddLabel(count, "", 24, engine::HorizontalAlign::Right);
+  count_text.bold = true;
+  // The HUD keeps the registered potion's picture and count here.
+  engine::GameObject* status = hud.FindChild(paths::kStatusHud);
+  if (GameUiManager* figures = status != nullptr ? status->GetComponent<GameUiManager>() : nullptr) {
+    engine::Image* icon = potion.FindChild(growth_paths::kItemIcon)->GetComponent<engine::Image>();
+    figures->potion_img[0] = icon->RefAs(icon);
+    figures->potion_count[0] = count_text.RefAs(&count_text);
+  }
   UsePotion& use = potion.AddComponent<UsePotion>();
   potion.GetComponent<engine::Button>()->onClick.AddListener(ui::Call(use, &UsePotion::ClickPotion));
   BuildBuffButton(hud, BuffItem::kDropButtonName, kFirstLeft + kButtonSize + kGap, BuffItem::BUFF_CODE01, "드롭 x3");

@@ -39,8 +39,7 @@ void UsePotion::Update() {
   const DataManager* registry = DataManager::instance.get();
   if (registry != nullptr && GameManager::instance && GameManager::instance->auto_play) {
     const PlayerData& player = registry->player_data;
-    if (player.total_hp > 0 &&
-        static_cast<float>(player.current_hp) / static_cast<float>(player.total_hp) < 0.5f) {
+    if (player.total_hp > 0 && static_cast<float>(player.current_hp) / static_cast<float>(player.total_hp) < 0.5f) {
       Use();
     }
   }

@@ -28,7 +28,9 @@ void SetChildText(engine::GameObject& slot, std::size_t child, const std::string
 
 }  // namespace
 
-ShopManager::ShopManager() { Listen(SelectItemSlot::SendSelectData, [this](int slot_num) { SelectItem(slot_num); }); }
+ShopManager::ShopManager() {
+  Listen(SelectItemSlot::SendSelectData, [this](int slot_num) { SelectItem(slot_num); });
+}
 
 bool ShopManager::IsOnPage(const ItemData& item, const std::string& type_name, int page) {
   if (!item.is_sale) return false;

@@ -42,7 +42,9 @@ std::string GoldText() {
 
 }  // namespace
 
-SkillManager::SkillManager() { Listen(SelectItemSlot::SendSelectData, [this](int slot_num) { SelectItem(slot_num); }); }
+SkillManager::SkillManager() {
+  Listen(SelectItemSlot::SendSelectData, [this](int slot_num) { SelectItem(slot_num); });
+}
 
 std::int32_t SkillManager::NextLevelPrice(const SkillData& skill) {
   return skill.level == 0 ? skill.default_price : skill.Increase_price * skill.level;

@@ -12,9 +12,7 @@ namespace {
 
 std::string Num(std::int64_t value) { return std::to_string(value); }
 
-std::string WithInvested(std::int32_t total, std::int32_t invested) {
-  return Num(total) + " (" + Num(invested) + ")";
-}
+std::string WithInvested(std::int32_t total, std::int32_t invested) { return Num(total) + " (" + Num(invested) + ")"; }
 
 }  // namespace
 

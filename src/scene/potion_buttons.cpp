@@ -8,6 +8,7 @@
 #include "platform/ui/label.h"
 #include "scene/growth_windows.h"
 #include "scene/main_scene_paths.h"
+#include "scene/required_child.h"
 #include "scene/ui_art.h"
 #include "scene/ui_factory.h"
 #include "scene/window_widgets.h"
@@ -28,7 +29,8 @@ engine::GameObject& ItemButton(engine::GameObject& hud, const char* name, float 
   engine::GameObject& button = ui::Box(hud, name, {0.0f, 0.0f}, {0.0f, 0.0f}, {x, kTop}, {kButtonSize, kButtonSize});
   ui::AddButton(button, ui_art::kButton, "", 28, nullptr);
   ui::AddImage(ui::Area(button, growth_paths::kItemIcon, 24.0f, 8.0f, 24.0f, 44.0f), icon_path).raycast_target = false;
-  engine::GameObject& text = ui::Box(button, "Caption", {0.5f, 1.0f}, {0.5f, 1.0f}, {0.0f, -2.0f}, {kButtonSize, 30.0f});
+  engine::GameObject& text =
+      ui::Box(button, "Caption", {0.5f, 1.0f}, {0.5f, 1.0f}, {0.0f, -2.0f}, {kButtonSize, 30.0f});
   ui::AddLabel(text, caption, 22).bold = true;
   return button;
 }
@@ -36,10 +38,9 @@ engine::GameObject& ItemButton(engine::GameObject& hud, const char* name, float 
 void BuildBuffButton(engine::GameObject& hud, const char* name, float x, int code, const char* caption) {
   engine::GameObject& button = ItemButton(hud, name, x, "Images/Item/000" + std::to_string(code), caption);
   // The time left, as a bar along the bottom edge.
-  engine::Image& gage =
-      ui::AddImage(ui::Box(button, growth_paths::kBuffGage, {0.0f, 1.0f}, {0.0f, 1.0f}, {8.0f, -32.0f},
-                           {kButtonSize - 16.0f, 10.0f}),
-                   "", kGageColor);
+  engine::Image& gage = ui::AddImage(ui::Box(button, growth_paths::kBuffGage, {0.0f, 1.0f}, {0.0f, 1.0f},
+                                             {8.0f, -32.0f}, {kButtonSize - 16.0f, 10.0f}),
+                                     "", kGageColor);
   gage.fill_method = engine::Image::FillMethod::Horizontal;
   gage.SetFillAmount(0.0f);
   gage.raycast_target = false;
@@ -54,14 +55,14 @@ void BuildBuffButton(engine::GameObject& hud, const char* name, float x, int cod
 
 void BuildPotionAndBuffButtons(engine::GameObject& hud) {
   engine::GameObject& potion = ItemButton(hud, growth_paths::kPotionSlot, kFirstLeft, "Images/Item/0000", "포션 D");
-  engine::GameObject& count = ui::Box(potion, growth_paths::kPotionCount, {1.0f, 0.0f}, {1.0f, 0.0f}, {-6.0f, 4.0f},
-                                      {80.0f, 30.0f});
+  engine::GameObject& count =
+      ui::Box(potion, growth_paths::kPotionCount, {1.0f, 0.0f}, {1.0f, 0.0f}, {-6.0f, 4.0f}, {80.0f, 30.0f});
   engine::Label& count_text = ui::AddLabel(count, "", 24, engine::HorizontalAlign::Right);
   count_text.bold = true;
   // The HUD keeps the registered potion's picture and count here.
   engine::GameObject* status = hud.FindChild(paths::kStatusHud);
   if (GameUiManager* figures = status != nullptr ? status->GetComponent<GameUiManager>() : nullptr) {
-    engine::Image* icon = potion.FindChild(growth_paths::kItemIcon)->GetComponent<engine::Image>();
+    engine::Image* icon = RequiredChild(potion, growth_paths::kItemIcon).GetComponent<engine::Image>();
     figures->potion_img[0] = icon->RefAs(icon);
     figures->potion_count[0] = count_text.RefAs(&count_text);
   }

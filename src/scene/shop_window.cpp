@@ -52,8 +52,8 @@ void BuildGoods(engine::GameObject& content, ShopManager& shop) {
                     page == ShopManager::kPotionPage ? "포션" : "강화 아이템", {x, 0.0f}, {190.0f, kTabHeight - 10.0f},
                     ui::Call(shop, &ShopManager::SelectPageButton, page));
   }
-  engine::GameObject& goods = ui::Box(content, growth_paths::kGoodsList, {0.0f, 0.0f}, {0.0f, 0.0f},
-                                      {0.0f, kTabHeight}, {kSideLeft - 20.0f, 676.0f - kTabHeight});
+  engine::GameObject& goods = ui::Box(content, growth_paths::kGoodsList, {0.0f, 0.0f}, {0.0f, 0.0f}, {0.0f, kTabHeight},
+                                      {kSideLeft - 20.0f, 676.0f - kTabHeight});
   engine::GridLayout& grid = goods.AddComponent<engine::GridLayout>();
   grid.cell_size = kCellSize;
   grid.spacing = {kCellGap, kCellGap};
@@ -69,7 +69,8 @@ void BuildSelection(engine::GameObject& content, ShopManager& shop) {
   gold.horizontal = engine::HorizontalAlign::Right;
   gold.bold = true;
   shop.gold_text = gold.RefAs(&gold);
-  engine::Label& name = ui::InkText(content, growth_paths::kSelectName, "", 34, {kSideLeft, 60.0f}, {kSideWidth, 52.0f});
+  engine::Label& name =
+      ui::InkText(content, growth_paths::kSelectName, "", 34, {kSideLeft, 60.0f}, {kSideWidth, 52.0f});
   name.bold = true;
   shop.select_item_name = name.RefAs(&name);
   engine::Label& explain =

@@ -43,8 +43,7 @@ void BuildSkillSlot(engine::GameObject& list, int code, const SkillData& skill, 
   engine::GameObject& slot = ui::Box(list, std::to_string(code), {0.0f, 0.0f}, {0.0f, 0.0f}, at, kSlotSize);
   SelectItemSlot& select = slot.AddComponent<SelectItemSlot>();
   ui::AddButton(slot, ui_art::kSlot, "", kFont, ui::Call(select, &SelectItemSlot::SelectSlot));
-  engine::GameObject& icon =
-      ui::Box(slot, "Icon", {0.5f, 0.0f}, {0.5f, 0.0f}, {0.0f, 8.0f}, {kIconSize, kIconSize});
+  engine::GameObject& icon = ui::Box(slot, "Icon", {0.5f, 0.0f}, {0.5f, 0.0f}, {0.0f, 8.0f}, {kIconSize, kIconSize});
   engine::Image& picture = ui::AddImage(icon, SkillPicture(code));
   picture.raycast_target = false;
   if (code >= SkillManager::kFirstActiveSkill) skills.shop_skill_img.push_back(picture.RefAs(&picture));
@@ -65,8 +64,8 @@ void BuildSkillSlot(engine::GameObject& list, int code, const SkillData& skill, 
 void BuildSkillList(engine::GameObject& content, SkillManager& skills) {
   SkillMap catalog;
   SettingSkillData::SetSkillData(catalog);
-  engine::GameObject& list = ui::Box(content, growth_paths::kSkillList, {0.0f, 0.0f}, {0.0f, 0.0f}, {0.0f, 0.0f},
-                                     {kSideLeft - 20.0f, 676.0f});
+  engine::GameObject& list =
+      ui::Box(content, growth_paths::kSkillList, {0.0f, 0.0f}, {0.0f, 0.0f}, {0.0f, 0.0f}, {kSideLeft - 20.0f, 676.0f});
   for (int code = 1; code <= kSkillCount; ++code) BuildSkillSlot(list, code, catalog.at(code), skills);
 }
 
@@ -76,8 +75,8 @@ void BuildActivePanel(engine::GameObject& content, SkillManager& skills) {
                                       {kSideLeft, 470.0f}, {kSideWidth, 206.0f});
   for (int n = 0; n < SkillManager::kButtonCount; ++n) {
     const float x = static_cast<float>(n) * 138.0f;
-    engine::GameObject& frame = ui::Box(panel, "Button" + std::to_string(n + 1), {0.0f, 0.0f}, {0.0f, 0.0f},
-                                        {x + 24.0f, 0.0f}, {84.0f, 84.0f});
+    engine::GameObject& frame =
+        ui::Box(panel, "Button" + std::to_string(n + 1), {0.0f, 0.0f}, {0.0f, 0.0f}, {x + 24.0f, 0.0f}, {84.0f, 84.0f});
     ui::AddImage(frame, ui_art::kSlot);
     engine::GameObject& icon = ui::Area(frame, "Icon", 6.0f, 6.0f, 6.0f, 6.0f);
     engine::Image& picture = ui::AddImage(icon, SkillManager::kEmptyButtonSprite);
@@ -97,7 +96,8 @@ void BuildSelection(engine::GameObject& content, SkillManager& skills) {
   gold.horizontal = engine::HorizontalAlign::Right;
   gold.bold = true;
   skills.gold_text = gold.RefAs(&gold);
-  engine::Label& name = ui::InkText(content, growth_paths::kSelectName, "", 34, {kSideLeft, 52.0f}, {kSideWidth, 52.0f});
+  engine::Label& name =
+      ui::InkText(content, growth_paths::kSelectName, "", 34, {kSideLeft, 52.0f}, {kSideWidth, 52.0f});
   name.bold = true;
   skills.select_item_name = name.RefAs(&name);
   engine::Label& explain =
@@ -110,7 +110,8 @@ void BuildSelection(engine::GameObject& content, SkillManager& skills) {
 
 void BuildSkillDialogs(engine::GameObject& content, SkillManager& skills) {
   engine::GameObject* dialog = nullptr;
-  engine::Label& upgrade = ui::WindowDialog(content, growth_paths::kUpgradeDialog, "스킬을 업그레이드 했어요!", &dialog);
+  engine::Label& upgrade =
+      ui::WindowDialog(content, growth_paths::kUpgradeDialog, "스킬을 업그레이드 했어요!", &dialog);
   skills.upgrade_dialog = dialog->Ref();
   skills.upgrade_dialog_text = upgrade.RefAs(&upgrade);
   ui::WindowDialog(content, growth_paths::kEnrollDialog, "배우지 않은 스킬은 등록할 수 없어요.", &dialog);

@@ -10,6 +10,8 @@
 #include "progression/invest_stat_point.h"
 #include "progression/status_manager.h"
 #include "scene/growth_windows.h"
+#include "scene/main_scene_paths.h"
+#include "scene/required_child.h"
 #include "scene/window_frame.h"
 #include "scene/window_widgets.h"
 
@@ -25,10 +27,9 @@ constexpr std::size_t kRowsPerColumn = 12;
 
 // What stands beside each figure, in the order of the status texts.
 constexpr std::array<const char*, kStatusTextCount> kCaptions{
-    "경험치",        "공격력",       "방어력",       "보스 데미지",  "이동 속도",    "STR",
-    "DEX",           "LUK",          "골드 획득",    "아이템 드롭",  "플레이 시간",  "몬스터 처치",
-    "보스 처치",     "사망 횟수",    "강화 보너스",  "강화 횟수",    "70% 성공",     "70% 실패",
-    "30% 성공",      "30% 실패",     "큐브 사용",    "랜덤박스",     "회피율",       "타임어택"};
+    "경험치",    "공격력",      "방어력",      "보스 데미지", "이동 속도", "STR",       "DEX",         "LUK",
+    "골드 획득", "아이템 드롭", "플레이 시간", "몬스터 처치", "보스 처치", "사망 횟수", "강화 보너스", "강화 횟수",
+    "70% 성공",  "70% 실패",    "30% 성공",    "30% 실패",    "큐브 사용", "랜덤박스",  "회피율",      "타임어택"};
 
 void BuildFigures(engine::GameObject& content, StatusManager& status) {
   for (std::size_t i = 0; i < kStatusTextCount; ++i) {
@@ -48,14 +49,14 @@ void BuildStatButtons(engine::GameObject& content, StatusManager& status, Invest
   status.remain_sp_text = remain.RefAs(&remain);
   constexpr std::array<const char*, 3> kStats{"STR +1", "DEX +1", "LUK +1"};
   for (int i = 0; i < 3; ++i) {
-    ui::SmallButton(content, growth_paths::kStatUpButtonPrefix + std::to_string(i + 1), kStats[static_cast<std::size_t>(i)],
-                    {0.0f, 100.0f + static_cast<float>(i) * 110.0f}, {360.0f, 90.0f},
-                    ui::Call(invest, &InvestStatPoint::ClickStatUp, i + 1));
+    ui::SmallButton(content, growth_paths::kStatUpButtonPrefix + std::to_string(i + 1),
+                    kStats[static_cast<std::size_t>(i)], {0.0f, 100.0f + static_cast<float>(i) * 110.0f},
+                    {360.0f, 90.0f}, ui::Call(invest, &InvestStatPoint::ClickStatUp, i + 1));
   }
-  engine::GameObject& reset = ui::SmallButton(content, growth_paths::kSpInitButton, StatusManager::kResetButtonLabel,
-                                              {0.0f, 460.0f}, {360.0f, 90.0f},
-                                              ui::Call(status, &StatusManager::SpInitButton));
-  engine::Label* caption = reset.FindChild("Text")->GetComponent<engine::Label>();
+  engine::GameObject& reset =
+      ui::SmallButton(content, growth_paths::kSpInitButton, StatusManager::kResetButtonLabel, {0.0f, 460.0f},
+                      {360.0f, 90.0f}, ui::Call(status, &StatusManager::SpInitButton));
+  engine::Label* caption = RequiredChild(reset, "Text").GetComponent<engine::Label>();
   status.sp_init_button_text = caption->RefAs(caption);
 }
 
@@ -65,7 +66,7 @@ void BuildResetDialog(engine::GameObject& content, StatusManager& status) {
   status.sp_init_dialog = dialog->Ref();
   status.sp_init_msg = message.RefAs(&message);
   // The OK button resets; a second one only closes.
-  engine::GameObject& ok = *dialog->FindChild("OkButton");
+  engine::GameObject& ok = RequiredChild(*dialog, paths::kOkButton);
   ok.GetComponent<engine::UiRect>()->Place({0.5f, 1.0f}, {0.5f, 1.0f}, {-130.0f, -36.0f}, {220.0f, 84.0f});
   ok.GetComponent<engine::Button>()->onClick.AddListener(ui::Call(status, &StatusManager::DialogOk));
   const engine::ObjectRef ref = dialog->Ref();

@@ -41,8 +41,7 @@ engine::Label& WindowDialog(engine::GameObject& parent, std::string name, std::s
                                  {kDialogSize.x - 80.0f, kDialogSize.y - 170.0f});
   engine::Label& label = AddLabel(text, message, kDialogFont);
   label.color = ui_art::kInk;
-  engine::GameObject& ok =
-      Box(dialog, paths::kOkButton, {0.5f, 1.0f}, {0.5f, 1.0f}, {0.0f, -36.0f}, kDialogButtonSize);
+  engine::GameObject& ok = Box(dialog, paths::kOkButton, {0.5f, 1.0f}, {0.5f, 1.0f}, {0.0f, -36.0f}, kDialogButtonSize);
   const engine::ObjectRef ref = dialog.Ref();
   AddButton(ok, ui_art::kButton, "확인", kDialogFont, [ref] {
     if (engine::GameObject* d = ref.Get()) d->SetActive(false);

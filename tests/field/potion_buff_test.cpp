@@ -81,16 +81,15 @@ TEST_P(DrinkTest, HealsItsShareOfTotalHpUpToTheTotal) {
   }
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Cases, DrinkTest,
-    ::testing::Values(DrinkCase{"BlueCappedAtTotal", 3, 1000, 900, 2, true, 1000, 1},
-                      DrinkCase{"Red", 1, 1000, 100, 2, true, 300, 1},
-                      DrinkCase{"OrangeDropsTheFraction", 2, 999, 0, 1, true, 499, 0},
-                      DrinkCase{"BlueOnTheLargestHp", 3, 999999999, 1, 1, true, 800000000, 0},
-                      DrinkCase{"NoneLeft", 1, 1000, 100, 0, true, 100, 0},
-                      DrinkCase{"EmptySlot", 0, 1000, 100, 3, true, 100, 3},
-                      DrinkCase{"Dead", 1, 1000, 0, 3, false, 0, 3}),
-    [](const auto& param_info) { return std::string(param_info.param.name); });
+INSTANTIATE_TEST_SUITE_P(Cases, DrinkTest,
+                         ::testing::Values(DrinkCase{"BlueCappedAtTotal", 3, 1000, 900, 2, true, 1000, 1},
+                                           DrinkCase{"Red", 1, 1000, 100, 2, true, 300, 1},
+                                           DrinkCase{"OrangeDropsTheFraction", 2, 999, 0, 1, true, 499, 0},
+                                           DrinkCase{"BlueOnTheLargestHp", 3, 999999999, 1, 1, true, 800000000, 0},
+                                           DrinkCase{"NoneLeft", 1, 1000, 100, 0, true, 100, 0},
+                                           DrinkCase{"EmptySlot", 0, 1000, 100, 3, true, 100, 3},
+                                           DrinkCase{"Dead", 1, 1000, 0, 3, false, 0, 3}),
+                         [](const auto& param_info) { return std::string(param_info.param.name); });
 
 TEST_F(PotionTest, KeyDDrinksWithTheClickSoundAndTheEmptiedStackStaysAtZero) {
   Player().total_hp = 1000;

@@ -34,7 +34,8 @@ TEST(SelectSkillTextTest, ShowsTheCurrentAndTheNextLevel) {
   SkillData skill = catalog.at(7);
   skill.level = 2;
   EXPECT_EQ(SkillManager::SelectSkillText(skill),
-            "[현재 레벨 2]\n인벤토리를 +3칸(현재 누적 6칸) 확장한다.\n\n[다음 레벨 3]\n인벤토리를 +3칸(현재 누적 9칸) 확장한다.");
+            "[현재 레벨 2]\n인벤토리를 +3칸(현재 누적 6칸) 확장한다.\n\n[다음 레벨 3]\n인벤토리를 +3칸(현재 누적 9칸) "
+            "확장한다.");
 }
 
 TEST(SelectSkillTextTest, MarksTheTopLevelOnTheNextLineOneBelowItAndOnTheCurrentLineAtIt) {
@@ -49,7 +50,8 @@ TEST(SelectSkillTextTest, MarksTheTopLevelOnTheNextLineOneBelowItAndOnTheCurrent
   EXPECT_EQ(SkillManager::SelectSkillText(skill), "[현재 레벨 40]\n인벤토리를 +3칸(현재 누적 120칸) 확장한다. (MAX)");
   skill.level = 0;
   EXPECT_EQ(SkillManager::SelectSkillText(skill),
-            "[현재 레벨 0]\n인벤토리를 +3칸(현재 누적 0칸) 확장한다.\n\n[다음 레벨 1]\n인벤토리를 +3칸(현재 누적 3칸) 확장한다.");
+            "[현재 레벨 0]\n인벤토리를 +3칸(현재 누적 0칸) 확장한다.\n\n[다음 레벨 1]\n인벤토리를 +3칸(현재 누적 3칸) "
+            "확장한다.");
 }
 
 TEST_F(SkillWindowTest, ShowingTheWindowListsLevelsAndPricesWithNothingSelected) {
@@ -138,13 +140,13 @@ TEST_P(SkillRefusalTest, ARefusedPurchaseAlertsAndChangesNothing) {
   SkillManager::SkillAdapt.Unsubscribe(id);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Cases, SkillRefusalTest,
-    ::testing::Values(RefusalCase{"NothingSelected", -1, 0, 999999, "스킬을 선택해주세요."},
-                      RefusalCase{"TopLevel", 7, 40, 999999999, "더이상 업그레이드 할 수 없어!"},
-                      RefusalCase{"OneGoldShortOfTheFirstLevel", 9, 0, 1999, "골드가 부족해ㅡㅡ"},
-                      RefusalCase{"OneGoldShortOfTheSecondLevel", 1, 1, 2499, "골드가 부족해ㅡㅡ"}),
-    [](const auto& param_info) { return std::string(param_info.param.name); });
+INSTANTIATE_TEST_SUITE_P(Cases, SkillRefusalTest,
+                         ::testing::Values(RefusalCase{"NothingSelected", -1, 0, 999999, "스킬을 선택해주세요."},
+                                           RefusalCase{"TopLevel", 7, 40, 999999999, "더이상 업그레이드 할 수 없어!"},
+                                           RefusalCase{"OneGoldShortOfTheFirstLevel", 9, 0, 1999, "골드가 부족해ㅡㅡ"},
+                                           RefusalCase{"OneGoldShortOfTheSecondLevel", 1, 1, 2499,
+                                                       "골드가 부족해ㅡㅡ"}),
+                         [](const auto& param_info) { return std::string(param_info.param.name); });
 
 TEST_F(SkillWindowTest, Skill7WidensTheInventoryByThreeSlotsALevelUpTo132) {
   Player().gold = 100000000;

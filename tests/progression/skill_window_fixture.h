@@ -56,7 +56,9 @@ class SkillWindowTest : public ProgressionTest {
   std::string MainPicture(int n) const {
     return skills->main_enroll_skill_img[static_cast<std::size_t>(n)].Get()->sprite();
   }
-  std::string EnrollPicture(int n) const { return skills->enroll_skill_img[static_cast<std::size_t>(n)].Get()->sprite(); }
+  std::string EnrollPicture(int n) const {
+    return skills->enroll_skill_img[static_cast<std::size_t>(n)].Get()->sprite();
+  }
 
   GameObject* window = nullptr;
   SkillManager* skills = nullptr;

@@ -171,22 +171,21 @@ TEST_P(StatusTextTest, ReadsAsTheWindowShowsIt) {
   EXPECT_EQ(StatusTexts(p, r, c.drop_rate, 0)[c.field], c.text);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Cases, StatusTextTest,
-    ::testing::Values(TextCase{"PlayTime125", 10, 0, 0, 125, 1.0f, "2시간 5분"},
-                      TextCase{"PlayTime0", 10, 0, 0, 0, 1.0f, "0시간 0분"},
-                      TextCase{"PlayTime6000", 10, 0, 0, 6000, 1.0f, "100시간 0분"},
-                      TextCase{"EnchantBonusNone", 14, 0, 0, 0, 1.0f, "+0 %"},
-                      TextCase{"EnchantBonus50", 14, 999, 50, 0, 1.0f, "+3 %"},
-                      TextCase{"EnchantBonus10", 14, 0, 10, 0, 1.0f, "+0.59999996 %"},
-                      TextCase{"EnchantBonusCapped", 14, 0, 1000, 0, 1.0f, "+30 %"},
-                      TextCase{"EvasionCapped", 22, 1200, 0, 0, 1.0f, "50.0 %"},
-                      TextCase{"Evasion10", 22, 10, 0, 0, 1.0f, "0.5 %"},
-                      TextCase{"EvasionHalfRoundsUp", 22, 5, 0, 0, 1.0f, "0.3 %"},
-                      TextCase{"Evasion0", 22, 0, 0, 0, 1.0f, "0.0 %"},
-                      TextCase{"DropBonus", 9, 10, 0, 0, 1.0f, "+2.5 %"},
-                      TextCase{"DropBonusWithThePotion", 9, 10, 0, 0, 3.0f, "+202.5 %"}),
-    [](const auto& param_info) { return std::string(param_info.param.name); });
+INSTANTIATE_TEST_SUITE_P(Cases, StatusTextTest,
+                         ::testing::Values(TextCase{"PlayTime125", 10, 0, 0, 125, 1.0f, "2시간 5분"},
+                                           TextCase{"PlayTime0", 10, 0, 0, 0, 1.0f, "0시간 0분"},
+                                           TextCase{"PlayTime6000", 10, 0, 0, 6000, 1.0f, "100시간 0분"},
+                                           TextCase{"EnchantBonusNone", 14, 0, 0, 0, 1.0f, "+0 %"},
+                                           TextCase{"EnchantBonus50", 14, 999, 50, 0, 1.0f, "+3 %"},
+                                           TextCase{"EnchantBonus10", 14, 0, 10, 0, 1.0f, "+0.59999996 %"},
+                                           TextCase{"EnchantBonusCapped", 14, 0, 1000, 0, 1.0f, "+30 %"},
+                                           TextCase{"EvasionCapped", 22, 1200, 0, 0, 1.0f, "50.0 %"},
+                                           TextCase{"Evasion10", 22, 10, 0, 0, 1.0f, "0.5 %"},
+                                           TextCase{"EvasionHalfRoundsUp", 22, 5, 0, 0, 1.0f, "0.3 %"},
+                                           TextCase{"Evasion0", 22, 0, 0, 0, 1.0f, "0.0 %"},
+                                           TextCase{"DropBonus", 9, 10, 0, 0, 1.0f, "+2.5 %"},
+                                           TextCase{"DropBonusWithThePotion", 9, 10, 0, 0, 3.0f, "+202.5 %"}),
+                         [](const auto& param_info) { return std::string(param_info.param.name); });
 
 TEST(StatusTextsTest, EveryFieldInOrder) {
   PlayerData p;
@@ -204,8 +203,9 @@ TEST(StatusTextsTest, EveryFieldInOrder) {
   p.gold_percent = 9;
   RecordData r{61, 100, 2, 3, 40, 11, 12, 13, 14, 15, 16};
   const std::array<std::string, kStatusTextCount> expected = {
-      "1,234,567", "321", "45", "+12 %", "130 %", "20 (3)", "21 (4)", "22 (5)", "+9 %", "+5.5 %", "1시간 1분", "100",
-      "2", "3", "+0.29999998 %", "40", "11", "12", "13", "14", "15", "16 개", "1.1 %", "7 R"};
+      "1,234,567", "321",    "45",        "+12 %", "130 %", "20 (3)", "21 (4)",        "22 (5)",
+      "+9 %",      "+5.5 %", "1시간 1분", "100",   "2",     "3",      "+0.29999998 %", "40",
+      "11",        "12",     "13",        "14",    "15",    "16 개",  "1.1 %",         "7 R"};
   EXPECT_EQ(StatusTexts(p, r, 1.0f, 7), expected);
   p.exp = 0;
   EXPECT_EQ(StatusTexts(p, r, 1.0f, 7)[0], "0");

@@ -32,8 +32,7 @@ TEST_F(GrowthScenarioTest, APlayerBuysSkill9PlacesItOnButton1AndCastsItWithKey1)
   Player().gold = 2000;
   ASSERT_EQ(Play(Tap("Canvas/Hud/MenuButtons/SkillButton") + Tap(std::string(kSkillWindow) + "SkillList/9") +
                  Tap(std::string(kSkillWindow) + "UpgradeButton") +
-                 Tap(std::string(kSkillWindow) + "ActivePanel/Enroll1") +
-                 Tap("Canvas/Popups/SkillPopup/CloseButton")),
+                 Tap(std::string(kSkillWindow) + "ActivePanel/Enroll1") + Tap("Canvas/Popups/SkillPopup/CloseButton")),
             0);
   EXPECT_EQ(DataManager::instance->skill_data.at(9).level, 1);
   EXPECT_EQ(Player().gold, 0);
@@ -85,8 +84,8 @@ TEST_F(GrowthScenarioTest, PotionsBoughtInTheShopAreDrunkFromThePotionSlotWithD)
   Player().gold = 150;
   const int kit = Held(1);
   const std::string buy = Tap(std::string(kShopWindow) + "PurchaseButton");
-  ASSERT_EQ(Play(Tap("Canvas/Hud/MenuButtons/ShopButton") + Tap(std::string(kShopWindow) + "GoodsList/1") + buy +
-                 buy + buy + buy + Tap("Canvas/Popups/ShopPopup/CloseButton")),
+  ASSERT_EQ(Play(Tap("Canvas/Hud/MenuButtons/ShopButton") + Tap(std::string(kShopWindow) + "GoodsList/1") + buy + buy +
+                 buy + buy + Tap("Canvas/Popups/ShopPopup/CloseButton")),
             0);
   EXPECT_EQ(Held(1), kit + 3);
   EXPECT_EQ(Player().gold, 0);

@@ -1,7 +1,8 @@
 // An hour of the real field headless: a new player's scripted hunt with a fixed seed, kept alive
 // so the kills and the drops go on piling up, timed in ten-minute stretches. Each stretch reports
 // game seconds per wall second ("x_00_10" ... "x_50_60"); the worst frame and what was left on
-// the ground at the end come with them. Run it with --benchmark_repetitions=5 for medians.
+// the ground at the end come with them; each stretch's --profile report goes to standard error.
+// Run it with --benchmark_repetitions=5 for medians.
 #include <benchmark/benchmark.h>
 #include <stdlib.h>
 #include <unistd.h>
@@ -10,10 +11,12 @@
 #include <chrono>
 #include <cstdio>
 #include <filesystem>
+#include <iostream>
 #include <memory>
 #include <stdexcept>
 #include <string>
 
+#include "app/frame_profile.h"
 #include "app/scenes.h"
 #include "app/script.h"
 #include "app/script_player.h"
@@ -32,6 +35,7 @@
 #include "platform/input/device_services.h"
 #include "platform/input/input.h"
 #include "platform/input/null_device_services.h"
+#include "platform/physics/physics_world.h"
 #include "platform/render/graphics.h"
 #include "scene/main_scene.h"
 #include "shell/build_config.h"
@@ -78,7 +82,7 @@ class Hunt {
     std::filesystem::remove_all(folder_, ignored);
   }
 
-  void Frame() {
+  void Frame(dotori::app::FrameProfile& profile) {
     // The crowd would bring a new character down within a minute, and a revive clears the
     // ground: topped up before every frame, it hunts the whole hour.
     if (dotori::DataManager::instance) {
@@ -87,11 +91,15 @@ class Hunt {
     }
     engine::Input::BeginFrame();
     script_->BeginFrame(now_);
+    profile.BeginTick(*scene_);
+    const Clock::time_point start = Clock::now();
     scene_->Tick(kFrame);
+    profile.EndTick(*scene_, now_, std::chrono::duration<double>(Clock::now() - start).count());
     now_ += static_cast<double>(kFrame);
   }
 
   double Now() const { return now_; }
+  const engine::PhysicsWorld* Physics() const { return scene_->FindService<engine::PhysicsWorld>(); }
   std::size_t ChildrenOf(const char* folder) const {
     const engine::GameObject* object = scene_->Find(folder);
     return object != nullptr ? object->ChildCount() : 0;
@@ -118,18 +126,28 @@ void BM_HuntingHour(benchmark::State& state) {
     for (int from = 0; from < minutes; from += kStretchMinutes) {
       const int to = std::min(from + kStretchMinutes, minutes);
       const double end = to * 60.0 - 1e-6;
+      dotori::app::FrameProfile profile;
       const Clock::time_point start = Clock::now();
       while (hunt.Now() < end) {
         const Clock::time_point frame_start = Clock::now();
-        hunt.Frame();
-        worst = std::max(worst, std::chrono::duration<double>(Clock::now() - frame_start).count());
+        hunt.Frame(profile);
+        const double frame = std::chrono::duration<double>(Clock::now() - frame_start).count();
+        profile.EndFrame(frame);
+        worst = std::max(worst, frame);
       }
       const double wall = std::chrono::duration<double>(Clock::now() - start).count();
+      // Where the stretch's time went, as --profile shows it.
+      std::cerr << "minutes " << from << " to " << to << ", ";
+      profile.Report(std::cerr, (to - from) * 60.0, wall);
       state.counters[StretchName(from, to)] = (to - from) * 60.0 / wall;
     }
     state.counters["worst_frame_ms"] = worst * 1e3;
     state.counters["drops_at_end"] = static_cast<double>(hunt.ChildrenOf(dotori::drop_names::kDropFolder));
     state.counters["mobs_at_end"] = static_cast<double>(hunt.ChildrenOf(dotori::field_names::kMobFolder));
+    if (const engine::PhysicsWorld* physics = hunt.Physics()) {
+      state.counters["bodies_at_end"] = static_cast<double>(physics->BodyCount());
+      state.counters["awake_at_end"] = static_cast<double>(physics->AwakeBodyCount());
+    }
     state.counters["kills"] = static_cast<double>(dotori::DataManager::instance->record_data.mob_kill_count);
   }
 }

@@ -5,12 +5,11 @@
 #include <cstdio>
 #include <string>
 
-#include "field/drop_names.h"
-#include "field/field_names.h"
 #include "platform/core/game_object.h"
 #include "platform/core/scene.h"
 #include "platform/core/time.h"
 #include "platform/physics/physics_world.h"
+#include "scene/alive_folders.h"
 
 namespace dotori::app {
 namespace {
@@ -101,8 +100,8 @@ void FrameProfile::KeepIfSlow(engine::Scene& scene, FrameSample sample) {
     sample.awake_bodies = physics->AwakeBodyCount();
     sample.contacts = physics->ContactCount();
   }
-  sample.mobs = ChildrenOf(scene, field_names::kMobFolder);
-  sample.drops = ChildrenOf(scene, drop_names::kDropFolder);
+  sample.mobs = ChildrenOf(scene, alive_folders::kMobs);
+  sample.drops = ChildrenOf(scene, alive_folders::kDrops);
   const auto at = std::upper_bound(slowest_.begin(), slowest_.end(), sample,
                                    [](const FrameSample& a, const FrameSample& b) { return a.frame_seconds > b.frame_seconds; });
   slowest_.insert(at, sample);

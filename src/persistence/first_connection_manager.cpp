@@ -4,7 +4,6 @@
 #include <string>
 
 #include "data/data_manager.h"
-#include "persistence/game_save.h"
 #include "persistence/prefs_database.h"
 #include "persistence/save_problem.h"
 #include "platform/core/log.h"
@@ -36,7 +35,9 @@ void FirstConnectionManager::Start() {
   }
   // A save that cannot be read waits for the player's choice; it gets neither load nor kit.
   if (SaveProblem::Active()) return;
-  if (prefs->first_login != 0) {
+  // Stored records mean a returning player even when first_login says otherwise: the kit never
+  // replaces them.
+  if (prefs->returning_player()) {
     prefs->LoadPlayerData();
   } else {
     OpenTutorial.Raise();
@@ -56,7 +57,7 @@ void FirstConnectionManager::FirstReward() {
   AddKitItem(*data, 5, 5);
   AddKitItem(*data, 1, 10);
   prefs->nickname = "닉네임" + engine::ZeroPadded(engine::Random::Range(0, 100), 2);
-  GameSaveAllData();
+  prefs->SaveAllData();
 }
 
 void FirstConnectionManager::Init() {
@@ -71,7 +72,8 @@ void FirstConnectionManager::Init() {
 void FirstConnectionManager::FixedUpdate() {
   time += engine::Time::FixedDeltaTime();
   if (time > kAutosaveInterval) {
-    GameSaveAllData();
+    // GameManager's SaveAllData only forwards here, and the shell sits above this folder.
+    if (PrefsDatabase* prefs = PrefsDatabase::instance.get()) prefs->SaveAllData();
     time = 0.0f;
   }
 }

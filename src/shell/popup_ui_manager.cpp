@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "persistence/first_connection_manager.h"
+#include "persistence/record_loss.h"
 #include "platform/core/game_object.h"
 #include "platform/input/actions.h"
 #include "platform/ui/label.h"
@@ -20,6 +21,11 @@ void PopupUiManager::Awake() {
   instance.Replace(this);
   // A first launch opens the tutorial.
   Listen(FirstConnectionManager::OpenTutorial, [this] { OpenTutorial(); });
+  // Records found missing at load: the player learns where the old save was copied.
+  Listen(RecordLoss::Found, [this] {
+    SetDialogMsg(RecordLoss::Message());
+    OpenMainDialog();
+  });
 }
 
 void PopupUiManager::Update() {

@@ -19,6 +19,7 @@ class InMemoryStore final : public KeyValueStore {
   explicit InMemoryStore(StoreLogSink sink = {});
 
   bool HasKey(std::string_view key) const override;
+  StoredKind KindOf(std::string_view key) const override;
   std::int32_t GetInt(std::string_view key, std::int32_t default_value) const override;
   float GetFloat(std::string_view key, float default_value) const override;
   std::string GetString(std::string_view key, std::string_view default_value) const override;

@@ -7,6 +7,10 @@
 
 namespace engine {
 
+// What a key holds. kInt is an int GetInt reads; an integer beyond 32 bits or a blob (written by
+// another program) is read by none of the getters.
+enum class StoredKind { kMissing, kInt, kFloat, kText, kIntBeyond32Bits, kBlob };
+
 // The persistent stored-settings store the game keeps its progress in.
 //
 // Types are kept: a key written as int reads back only as int, a float only as float, a text only
@@ -30,6 +34,8 @@ class KeyValueStore {
   virtual ~KeyValueStore() = default;
 
   virtual bool HasKey(std::string_view key) const = 0;
+  // Tells a value of another type from a missing key, without logging either.
+  virtual StoredKind KindOf(std::string_view key) const = 0;
   virtual std::int32_t GetInt(std::string_view key, std::int32_t default_value) const = 0;
   virtual float GetFloat(std::string_view key, float default_value) const = 0;
   virtual std::string GetString(std::string_view key, std::string_view default_value) const = 0;

@@ -141,6 +141,18 @@ SqliteStore::~SqliteStore() {
 
 bool SqliteStore::HasKey(std::string_view key) const { return Find(key) != nullptr; }
 
+StoredKind SqliteStore::KindOf(std::string_view key) const {
+  const StoredValue* value = Find(key);
+  if (value == nullptr) return StoredKind::kMissing;
+  if (const auto* number = std::get_if<std::int64_t>(value)) {
+    const bool fits =
+        *number >= std::numeric_limits<std::int32_t>::min() && *number <= std::numeric_limits<std::int32_t>::max();
+    return fits ? StoredKind::kInt : StoredKind::kIntBeyond32Bits;
+  }
+  if (std::holds_alternative<double>(*value)) return StoredKind::kFloat;
+  return std::get<StoredBytes>(*value).blob ? StoredKind::kBlob : StoredKind::kText;
+}
+
 std::int32_t SqliteStore::GetInt(std::string_view key, std::int32_t default_value) const {
   const StoredValue* value = Find(key);
   if (value == nullptr) return default_value;

@@ -14,6 +14,7 @@ void BuildMainScene(engine::Scene& scene) {
   engine::GameObject& canvas = BuildCanvas(scene);
   BuildHud(canvas, managers);
   BuildWindows(canvas, managers);
+  BuildBossArea(scene, canvas, managers);
 }
 
 void RegisterMainScene() {

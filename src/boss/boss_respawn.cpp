@@ -55,7 +55,8 @@ void BossRespawn::ShowHpGage(int total_hp, int remain_hp) {
 
 void BossRespawn::Update() {
   if (!GameManager::boss_mode) return;
-  time += engine::Time::DeltaTime();
+  elapsed_ += static_cast<double>(engine::Time::DeltaTime());
+  time = static_cast<float>(elapsed_);
   if (engine::Label* count = boss_count_text.Get()) count->SetText(BossClockText(time));
 }
 

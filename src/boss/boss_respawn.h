@@ -43,6 +43,10 @@ class BossRespawn : public engine::Component {
   void MobGen(engine::Vec2 pos);
   void ShowHpGage(int total_hp, int remain_hp);
   void BossExitButton();
+
+ private:
+  // Summed in double so that a long fight's clock does not drift; `time` is taken from it.
+  double elapsed_ = 0.0;
 };
 
 }  // namespace dotori

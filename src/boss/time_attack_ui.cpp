@@ -44,7 +44,8 @@ void TimeAttackUi::GenerateBoss() {
 
 void TimeAttackUi::Update() {
   if (!GameManager::time_attack_mode || ended_) return;
-  time -= engine::Time::DeltaTime();
+  elapsed_ += static_cast<double>(engine::Time::DeltaTime());
+  time = static_cast<float>(static_cast<double>(kRunSeconds) - elapsed_);
   if (engine::Label* count = boss_count_text.Get()) count->SetText(BossClockText(time));
   if (engine::Label* round = boss_round_text.Get(); round != nullptr && GameManager::instance) {
     round->SetText(std::to_string(GameManager::instance->time_attack_stage) + " R");

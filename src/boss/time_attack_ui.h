@@ -40,6 +40,9 @@ class TimeAttackUi : public engine::Component {
 
  private:
   bool ended_ = false;
+  // Ten minutes of single-precision subtraction drift by a fifth of a second; the seconds gone
+  // are summed in double and `time` is taken from them.
+  double elapsed_ = 0.0;
 };
 
 }  // namespace dotori

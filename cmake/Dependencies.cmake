@@ -9,6 +9,8 @@ macro(dotori_require pkg debian)
 endmacro()
 
 dotori_require(SDL2 libsdl2-dev CONFIG)
+# The window asks the X server whether a window manager will honour fullscreen.
+dotori_require(X11 libx11-dev)
 dotori_require(SDL2_image libsdl2-image-dev CONFIG)
 dotori_require(SDL2_ttf libsdl2-ttf-dev CONFIG)
 dotori_require(SDL2_mixer libsdl2-mixer-dev CONFIG)

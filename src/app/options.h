@@ -9,6 +9,9 @@ namespace dotori::app {
 
 enum class Mode { Play, SaveInspect, NrbfDump };
 
+// The longest run --seconds may ask for: one day of game time (about five million frames).
+inline constexpr double kMaxRunSeconds = 86400.0;
+
 struct Options {
   Mode mode = Mode::Play;
   bool headless = false;
@@ -33,6 +36,8 @@ struct ParsedOptions {
   bool output_is_error = false;
 };
 
+// Every flag is checked here, before anything is created on disk: a bad value gives one line
+// naming the flag and what it allows, and exit code 2.
 ParsedOptions ParseOptions(const std::vector<std::string>& args);
 
 }  // namespace dotori::app

@@ -3,25 +3,36 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "app/options.h"
+#include "app/script.h"
 #include "app/script_player.h"
+#include "platform/core/scene.h"
 #include "platform/input/device_services.h"
 
 namespace dotori::app {
 
 inline constexpr float kHeadlessFrame = 1.0f / 60.0f;
 
-// What both runners do before the first frame: seed, scene registration, the script.
-struct RunSetup {
+// A run checked before anything is created on disk: the scene exists, the script reads.
+struct RunPlan {
   std::string scene_name;
-  std::unique_ptr<ScriptPlayer> script;
-  std::string error;  // set when the run cannot start
+  std::optional<std::vector<ScriptLine>> script;
 };
 
-RunSetup PrepareRun(const Options& options, ScriptPlayer::Hooks hooks);
+// The plan of a play run, or empty with a one-line reason in `error` (a bad command line: exit 2).
+std::optional<RunPlan> PlanRun(const Options& options, std::string& error);
 // The scene a run starts in: --scene, else the game's own scene, else the demo.
 std::string StartScene(const Options& options);
+// Seeds the random source (--seed, else the clock) and clears the input, for both runners.
+void StartRun(const Options& options);
+// The script's player, with its dumps, clicks and errors wired to the scene; `screenshot`
+// receives the script's screenshot lines (only a window run has any).
+std::unique_ptr<ScriptPlayer> MakeScriptPlayer(const RunPlan& plan, engine::Scene& scene,
+                                               std::function<void(const std::string&)> screenshot);
+// The exit code of a run that played to its end: 3 when a script line failed, else 0.
+int RunExitCode(const ScriptPlayer* script);
 void PrintStateDump();
 // The outbound links of this build, by key, for the device services.
 engine::LinkTable GameLinkTable();

@@ -1,9 +1,14 @@
 #include "app/script.h"
 
+#include <utf8cpp/utf8.h>
+
 #include <charconv>
 #include <cmath>
+#include <filesystem>
 #include <fstream>
-#include <sstream>
+#include <system_error>
+
+#include "app/options.h"
 
 namespace dotori::app {
 namespace {
@@ -54,8 +59,8 @@ std::optional<ScriptCommand> ParseLine(std::string_view verb, std::string_view r
   };
   if (verb == "wait") {
     double s = 0.0;
-    if (!ParseNumber(rest, s) || s < 0.0) {
-      why = "wait needs a number of seconds, 0 or more";
+    if (!ParseNumber(rest, s) || s < 0.0 || s > kMaxRunSeconds) {
+      why = "wait needs a number of seconds from 0 to 86400";
       return std::nullopt;
     }
     return WaitCommand{s};
@@ -104,6 +109,11 @@ ScriptParseResult ParseScript(std::string_view text) {
     std::string_view raw = text.substr(0, newline);
     text = newline == std::string_view::npos ? std::string_view{} : text.substr(newline + 1);
     std::string_view line = Trim(raw);
+    if (!utf8::is_valid(line.begin(), line.end())) {
+      result.lines.clear();
+      result.error = "line " + std::to_string(number) + ": not UTF-8 text";
+      return result;
+    }
     if (line.empty() || line.front() == '#') {
       if (text.empty()) break;
       continue;
@@ -123,15 +133,25 @@ ScriptParseResult ParseScript(std::string_view text) {
 }
 
 ScriptParseResult LoadScript(const std::string& path) {
+  ScriptParseResult refused;
+  const auto refuse = [&](const std::string& why) {
+    refused.error = why;
+    return refused;
+  };
+  std::error_code error;
+  const auto status = std::filesystem::status(path, error);
+  if (error || !std::filesystem::exists(status)) return refuse("no such file");
+  if (std::filesystem::is_directory(status)) return refuse("it is a folder");
+  if (!std::filesystem::is_regular_file(status)) return refuse("it is not a regular file");
   std::ifstream in(path, std::ios::binary);
-  if (!in) {
-    ScriptParseResult r;
-    r.error = "cannot read script \"" + path + "\"";
-    return r;
-  }
-  std::ostringstream buffer;
-  buffer << in.rdbuf();
-  return ParseScript(buffer.str());
+  if (!in) return refuse("it cannot be opened");
+  // Read one byte past the limit, so a file that grew after the check is refused too.
+  std::string text(kMaxScriptBytes + 1, '\0');
+  in.read(text.data(), static_cast<std::streamsize>(text.size()));
+  if (in.bad()) return refuse("reading failed");
+  text.resize(static_cast<std::size_t>(in.gcount()));
+  if (text.size() > kMaxScriptBytes) return refuse("it is larger than 1 MiB");
+  return ParseScript(text);
 }
 
 }  // namespace dotori::app

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -37,8 +38,12 @@ struct ScriptParseResult {
   bool ok() const { return error.empty(); }
 };
 
-// Blank lines and lines starting with '#' are skipped.
+// A script is small text; anything larger is a mistake, not a replay.
+inline constexpr std::size_t kMaxScriptBytes = 1024 * 1024;
+
+// Blank lines and lines starting with '#' are skipped; every line must be UTF-8.
 ScriptParseResult ParseScript(std::string_view text);
+// A regular file of at most kMaxScriptBytes.
 ScriptParseResult LoadScript(const std::string& path);
 
 }  // namespace dotori::app

@@ -24,6 +24,7 @@ inline constexpr const char* kWaypointPrefix = "Waypoint";
 inline constexpr const char* kPlayerControls = "PlayerControls";
 inline constexpr const char* kJoystick = "Joystick";
 inline constexpr const char* kAttackButton = "AttackButton";
+inline constexpr const char* kJumpButton = "JumpButton";
 // "SkillButton01".."SkillButton03"; each has an "Icon" and a "CoolDown" shade.
 inline constexpr const char* kSkillButtonPrefix = "SkillButton";
 inline constexpr const char* kButtonIcon = "Icon";

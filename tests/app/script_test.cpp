@@ -1,8 +1,11 @@
 #include <gtest/gtest.h>
 
+#include <filesystem>
+
 #include "app/script.h"
 #include "app/script_player.h"
 #include "platform/input/input.h"
+#include "support/temp_folder.h"
 
 namespace dotori::app {
 namespace {
@@ -44,12 +47,39 @@ TEST(ScriptParseTest, ABadLineNamesItsNumber) {
       {"stick 2 0\n", "line 1: stick axes"},
       {"tap 10\n", "line 1: tap needs"},
       {"click\n", "line 1: click needs"},
+      {"wait 86401\n", "line 1: wait needs"},
+      {"wait 1e300\n", "line 1: wait needs"},
+      {"wait 1\ntype A\xff" "B\n", "line 2: not UTF-8 text"},
+      {"type \xed\xa0\x80\n", "line 1: not UTF-8 text"},  // a surrogate
+      {"type \xc0\xaf\n", "line 1: not UTF-8 text"},      // an overlong '/'
+      {"# \xff comment\n", "line 1: not UTF-8 text"},
   };
   for (const Case& c : cases) {
     auto r = ParseScript(c.text);
     EXPECT_FALSE(r.ok()) << c.text;
     EXPECT_EQ(r.error.rfind(c.error_start, 0), 0u) << r.error;
   }
+}
+
+TEST(ScriptLoadTest, OnlyARegularFileOfAtMostOneMebibyteIsRead) {
+  test_support::TempFolder folder;
+  std::filesystem::create_directories(folder.path() / "a-folder");
+  const auto at_limit = folder.Write("at-limit.script", "wait 1\n" + std::string(kMaxScriptBytes - 7, '\n'));
+  const auto too_big = folder.Write("too-big.script", "wait 1\n" + std::string(kMaxScriptBytes - 6, '\n'));
+  struct Case {
+    std::filesystem::path path;
+    const char* error;
+  };
+  const Case cases[] = {
+      {folder.path() / "a-folder", "it is a folder"},
+      {folder.path() / "missing.script", "no such file"},
+      {"/dev/null", "it is not a regular file"},
+      {too_big, "it is larger than 1 MiB"},
+  };
+  for (const Case& c : cases) EXPECT_EQ(LoadScript(c.path.string()).error, c.error) << c.path;
+  const ScriptParseResult read = LoadScript(at_limit.string());
+  EXPECT_TRUE(read.ok()) << read.error;
+  EXPECT_EQ(read.lines.size(), 1u);
 }
 
 TEST(ScriptPlayerTest, PressLastsOneFrameAndWaitsCountGameTime) {

@@ -244,4 +244,40 @@ TEST_F(ScreenTest, FieldShowsMobsDropsAndTheCharacterAttacking) {
   EXPECT_GT(counts.size(), 200u);
 }
 
+// One script replayed by the window build and by --headless: the same frames, so the same state
+// at the end and the same save, byte for byte (only the save's own path differs).
+TEST_F(ScreenTest, AReplayGivesTheSameStateInTheWindowAndHeadless) {
+  ASSERT_NE(std::getenv("DISPLAY"), nullptr) << "run under xvfb-run";
+  std::ostringstream script;
+  script << "wait 5.5\nclick Canvas/Dialogs/UpdateDialog/OkButton\nwait 0.2\n"
+            "click Canvas/Popups/TutorialPopup/CloseButton\nwait 2\nhold Right\nwait 0.7\nrelease Right\n";
+  for (int i = 0; i < 25; ++i) script << "press A\nwait 0.4\n";
+  // Ends on a press and a wait that runs out exactly on a frame: where the two builds once parted.
+  script << "press Space\nwait 0.5\n";
+  const fs::path script_path = folder_ / "replay.script";
+  std::ofstream(script_path) << script.str();
+  const auto run = [&](const std::string& build) {
+    const fs::path data = folder_ / build;
+    const std::string flags = build == "headless" ? " --headless" : "";
+    const RunResult played = RunCommand(std::string(DOTORI_EXECUTABLE) + flags + " --seed 11 --dump-state --data-dir " +
+                                        data.string() + " --script " + script_path.string() + " 2>/dev/null");
+    EXPECT_EQ(played.exit_code, 0) << build << ": " << played.out;
+    const RunResult stored =
+        RunCommand(std::string(DOTORI_EXECUTABLE) + " save inspect --data-dir " + data.string() + " 2>/dev/null");
+    EXPECT_EQ(stored.exit_code, 0) << build;
+    auto save = nlohmann::json::parse(stored.out, nullptr, false);
+    EXPECT_FALSE(save.is_discarded()) << stored.out;
+    if (save.is_object()) save.erase("database");
+    return std::make_pair(played.out, save.dump(1));
+  };
+  const auto [window_state, window_save] = run("window");
+  const auto [headless_state, headless_save] = run("headless");
+  ASSERT_FALSE(window_state.empty());
+  EXPECT_EQ(window_state, headless_state);
+  EXPECT_EQ(window_save, headless_save);
+  // The script did something worth comparing.
+  const auto state = nlohmann::json::parse(headless_state);
+  EXPECT_GT(state["game"].dump().size(), 10u);
+}
+
 }  // namespace

@@ -9,6 +9,7 @@
 
 #include "platform/audio/audio_files.h"
 #include "platform/core/log.h"
+#include "platform/sdl/alsa_quiet.h"
 
 namespace engine {
 namespace {
@@ -29,6 +30,7 @@ void LogSilent(const std::string& why) {
 }  // namespace
 
 SdlAudioDevice::SdlAudioDevice(std::filesystem::path asset_dir) : asset_dir_(std::move(asset_dir)) {
+  QuietAlsaDiagnostics();
   if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
     LogSilent(SDL_GetError());
     return;

@@ -4,6 +4,8 @@
 
 #include <string>
 
+#include "platform/sdl/system_fullscreen.h"
+
 namespace engine {
 namespace {
 
@@ -30,7 +32,6 @@ std::unique_ptr<SdlWindow> SdlWindow::Open(const SdlWindowOptions& options, std:
     return nullptr;
   }
   std::uint32_t flags = SDL_WINDOW_RESIZABLE;
-  if (options.fullscreen) flags |= SDL_WINDOW_FULLSCREEN_DESKTOP;
   flags |= options.hidden ? SDL_WINDOW_HIDDEN : SDL_WINDOW_SHOWN;
   SDL_Window* window = SDL_CreateWindow(options.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
                                         options.width, options.height, flags);
@@ -42,7 +43,9 @@ std::unique_ptr<SdlWindow> SdlWindow::Open(const SdlWindowOptions& options, std:
   SDL_SetWindowMinimumSize(window, 320, 180);
   // A game played hands-off (auto-play) must not let the screen blank.
   SDL_DisableScreenSaver();
-  return std::unique_ptr<SdlWindow>(new SdlWindow(window));
+  std::unique_ptr<SdlWindow> opened(new SdlWindow(window));
+  if (options.fullscreen) opened->SetFullscreen(true);
+  return opened;
 }
 
 void SdlWindow::WindowDeleter::operator()(SDL_Window* window) const { SDL_DestroyWindow(window); }
@@ -56,11 +59,40 @@ SdlWindow::~SdlWindow() {
 std::uint32_t SdlWindow::Id() const { return SDL_GetWindowID(window_.get()); }
 
 bool SdlWindow::IsFullscreen() const {
-  return (SDL_GetWindowFlags(window_.get()) & (SDL_WINDOW_FULLSCREEN | SDL_WINDOW_FULLSCREEN_DESKTOP)) != 0;
+  return covering_display_ ||
+         (SDL_GetWindowFlags(window_.get()) & (SDL_WINDOW_FULLSCREEN | SDL_WINDOW_FULLSCREEN_DESKTOP)) != 0;
 }
 
 void SdlWindow::SetFullscreen(bool fullscreen) {
+  if (fullscreen == IsFullscreen()) return;
+  if (covering_display_) {
+    Restore();
+    return;
+  }
+  if (fullscreen && !SystemFullscreenWorks(window_.get())) {
+    CoverDisplay();
+    return;
+  }
   SDL_SetWindowFullscreen(window_.get(), fullscreen ? static_cast<std::uint32_t>(SDL_WINDOW_FULLSCREEN_DESKTOP) : 0u);
+}
+
+void SdlWindow::CoverDisplay() {
+  SDL_Rect display{};
+  const int index = SDL_GetWindowDisplayIndex(window_.get());
+  if (index < 0 || SDL_GetDisplayBounds(index, &display) != 0) return;
+  SDL_GetWindowPosition(window_.get(), &windowed_.x, &windowed_.y);
+  SDL_GetWindowSize(window_.get(), &windowed_.width, &windowed_.height);
+  covering_display_ = true;
+  SDL_SetWindowBordered(window_.get(), SDL_FALSE);
+  SDL_SetWindowPosition(window_.get(), display.x, display.y);
+  SDL_SetWindowSize(window_.get(), display.w, display.h);
+}
+
+void SdlWindow::Restore() {
+  covering_display_ = false;
+  SDL_SetWindowBordered(window_.get(), SDL_TRUE);
+  SDL_SetWindowSize(window_.get(), windowed_.width, windowed_.height);
+  SDL_SetWindowPosition(window_.get(), windowed_.x, windowed_.y);
 }
 
 void SdlWindow::ToggleFullscreen() { SetFullscreen(!IsFullscreen()); }

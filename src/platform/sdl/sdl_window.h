@@ -29,7 +29,9 @@ class SdlWindow {
   SDL_Window* Handle() const { return window_.get(); }
   std::uint32_t Id() const;
 
-  // F11 and Alt+Enter: desktop-sized fullscreen and back.
+  // F11 and Alt+Enter: desktop-sized fullscreen and back. Where no window manager would act on
+  // SDL's request (a bare X server), the window covers its display itself, borderless, and
+  // goes back to where and how large it was.
   void ToggleFullscreen();
   void SetFullscreen(bool fullscreen);
   bool IsFullscreen() const;
@@ -38,8 +40,19 @@ class SdlWindow {
   struct WindowDeleter {
     void operator()(SDL_Window* window) const;
   };
+  struct Placement {
+    int x = 0;
+    int y = 0;
+    int width = 0;
+    int height = 0;
+  };
   explicit SdlWindow(SDL_Window* window) : window_(window) {}
+  void CoverDisplay();
+  void Restore();
+
   std::unique_ptr<SDL_Window, WindowDeleter> window_;
+  bool covering_display_ = false;  // fullscreen done by the window itself
+  Placement windowed_;
 };
 
 }  // namespace engine

@@ -70,7 +70,8 @@ class BossKillScene {
     scene_.reset();
     scene_ = std::make_unique<engine::Scene>();
     if (!scene_->Load(dotori::kMainScene)) throw std::runtime_error("the main scene did not load");
-    for (int i = 0; i < 7 * 60 + 30; ++i) Frame();
+    // Out at seven seconds, and past its first hit term.
+    for (int i = 0; i < 8 * 60; ++i) Frame();
     engine::GameObject* folder = scene_->Find(dotori::field_names::kMobFolder);
     dotori::BossController* boss = folder->GetComponentInChildren<dotori::BossController>();
     if (boss == nullptr) throw std::runtime_error("no boss");
@@ -109,11 +110,27 @@ void BM_BossKillFrame(benchmark::State& state) {
     fight.Frame();
     state.PauseTiming();
     drops = fight.DropCount();
+    if (drops == 0) state.SkipWithError("the boss did not die");
     state.ResumeTiming();
   }
   state.counters["drops"] = static_cast<double>(drops);
 }
 BENCHMARK(BM_BossKillFrame)->Unit(benchmark::kMillisecond)->Iterations(15);
+
+// The frame after the kill: the first physics step of every new drop, thrown from one spot.
+void BM_BossFirstFrameAfterKill(benchmark::State& state) {
+  Headless headless;
+  BossKillScene fight;
+  for (auto _ : state) {
+    state.PauseTiming();
+    dotori::BossController& boss = fight.Ready();
+    boss.HitDamage({1000, 0, true, 0.5f});
+    fight.Frame();
+    state.ResumeTiming();
+    fight.Frame();
+  }
+}
+BENCHMARK(BM_BossFirstFrameAfterKill)->Unit(benchmark::kMillisecond)->Iterations(15);
 
 // One frame of the two seconds after the kill, while the drops fly and land.
 void BM_BossDropsSettling(benchmark::State& state) {

@@ -28,6 +28,9 @@ inline constexpr float kObstacleStartY = 6.5f;
 // Scene objects of the boss map.
 inline constexpr const char* kObstacleFolder = "Obstacle Folder";
 inline constexpr const char* kBossManager = "BossManager";
+inline constexpr const char* kBossRespawn = "BossRespawn";
+inline constexpr const char* kBossItemDrop = "BossItemDrop";
+inline constexpr const char* kTimeAttackUi = "TimeAttackUi";
 
 inline std::string TemplateName(std::string_view path) {
   const std::size_t slash = path.rfind('/');

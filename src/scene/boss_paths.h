@@ -13,9 +13,4 @@ inline constexpr const char* kBossGage = "BossGage";
 inline constexpr const char* kBossCount = "BossCount";
 inline constexpr const char* kBossRound = "BossRound";
 
-// The boss map's objects.
-inline constexpr const char* kBossRespawn = "BossRespawn";
-inline constexpr const char* kBossItemDrop = "BossItemDrop";
-inline constexpr const char* kTimeAttackUi = "TimeAttackUi";
-
 }  // namespace dotori::boss_paths

@@ -1,5 +1,6 @@
 #include "scene/main_scene.h"
 
+#include "boss/boss_state_dump.h"
 #include "platform/core/templates.h"
 #include "scene/main_scene_areas.h"
 #include "shell/shell_state_dump.h"
@@ -20,6 +21,7 @@ void BuildMainScene(engine::Scene& scene) {
 void RegisterMainScene() {
   engine::SceneBuilders::Register(kMainScene, BuildMainScene);
   RegisterShellStateDump();
+  RegisterBossStateDump();
 }
 
 }  // namespace dotori

@@ -117,7 +117,7 @@ void BuildBossArea(engine::Scene& scene, GameObject& canvas, MainSceneManagers& 
 
   GameObject& obstacles = scene.CreateObject(boss_names::kObstacleFolder);
   obstacles.AddComponent<BossObstacle>().obstacle_folder = obstacles.Ref();
-  BossItemDrop& rewards = scene.CreateObject(boss_paths::kBossItemDrop).AddComponent<BossItemDrop>();
+  BossItemDrop& rewards = scene.CreateObject(boss_names::kBossItemDrop).AddComponent<BossItemDrop>();
   if (drop_folder != nullptr) rewards.drop_folder = drop_folder->Ref();
 
   engine::ComponentRef<engine::Image> fill;
@@ -125,7 +125,7 @@ void BuildBossArea(engine::Scene& scene, GameObject& canvas, MainSceneManagers& 
   engine::Label& clock = HiddenText(hud, boss_paths::kBossCount, -kClockSize.x * 0.5f);
   engine::Label& round = HiddenText(hud, boss_paths::kBossRound, kClockSize.x * 0.5f);
 
-  BossRespawn& respawn = scene.CreateObject(boss_paths::kBossRespawn).AddComponent<BossRespawn>();
+  BossRespawn& respawn = scene.CreateObject(boss_names::kBossRespawn).AddComponent<BossRespawn>();
   if (mob_folder != nullptr) respawn.mob_folder = mob_folder->Ref();
   respawn.boss_gage = gage.Ref();
   respawn.hp_fill = fill;
@@ -134,7 +134,7 @@ void BuildBossArea(engine::Scene& scene, GameObject& canvas, MainSceneManagers& 
     exit->GetComponent<engine::Button>()->onClick.AddListener(Call(respawn, &BossRespawn::BossExitButton));
   }
 
-  TimeAttackUi& time_attack = scene.CreateObject(boss_paths::kTimeAttackUi).AddComponent<TimeAttackUi>();
+  TimeAttackUi& time_attack = scene.CreateObject(boss_names::kTimeAttackUi).AddComponent<TimeAttackUi>();
   if (mob_folder != nullptr) time_attack.mob_folder = mob_folder->Ref();
   time_attack.boss_gage = gage.Ref();
   time_attack.hp_fill = fill;

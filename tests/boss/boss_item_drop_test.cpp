@@ -122,7 +122,7 @@ TEST_F(BossDropRollTest, ARollBelowTheChanceWins) {
 
 TEST_F(BossDropRollTest, TheDropLandsAsNamedObjectsInTheDropFolder) {
   GameObject& folder = Object(drop_names::kDropFolder);
-  auto* rewards = Object(boss_paths::kBossItemDrop).GetComponent<BossItemDrop>();
+  auto* rewards = Object(boss_names::kBossItemDrop).GetComponent<BossItemDrop>();
   ASSERT_NE(rewards, nullptr);
   GameManager::boss_index = 0;
   const std::size_t before = folder.ChildCount();

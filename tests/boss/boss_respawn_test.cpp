@@ -4,6 +4,7 @@
 
 #include "boss/boss_respawn.h"
 #include "boss_fixture.h"
+#include "platform/core/state_dump.h"
 #include "platform/ui/button.h"
 #include "platform/ui/image.h"
 
@@ -33,6 +34,11 @@ TEST_F(BossRespawnTest, TheBossComesOutSevenSecondsAfterTheLoadAndTheCharacterIs
   EXPECT_TRUE(Shown(Hud(boss_paths::kBossGage)));
   EXPECT_EQ(HudText(boss_paths::kBossCount), "0분 07초");
   EXPECT_TRUE(FindBoss()->gameObject().CompareTag("Mob"));
+  // Scripts see it in the state dump.
+  const nlohmann::json dump = engine::StateDump::Collect()["boss"];
+  EXPECT_EQ(dump["boss"]["remain_hp"], 80000);
+  EXPECT_EQ(dump["boss"]["boss_phase"], 1);
+  EXPECT_EQ(dump["boss_wait_times"].size(), 5u);
 }
 
 TEST_F(BossRespawnTest, TheFieldHasNoBossAndNoClock) {

@@ -78,7 +78,7 @@ class TimeAttackTest : public BossSceneTest {
 TEST_F(TimeAttackTest, TheRunStartsAtTenMinutesWithTheExitAndTheTargetThreeSecondsLater) {
   LoadTimeAttack();
   Frame();
-  EXPECT_FLOAT_EQ(Object(boss_paths::kTimeAttackUi).GetComponent<TimeAttackUi>()->time, 600.0f - 1.0f / 60.0f);
+  EXPECT_FLOAT_EQ(Object(boss_names::kTimeAttackUi).GetComponent<TimeAttackUi>()->time, 600.0f - 1.0f / 60.0f);
   EXPECT_EQ(HudText(boss_paths::kBossCount), "9분 59초");
   EXPECT_TRUE(Shown(std::string(paths::kHud) + "/" + boss_paths::kBossCount));
   EXPECT_TRUE(Shown(std::string(paths::kHud) + "/" + paths::kBossClearButton));

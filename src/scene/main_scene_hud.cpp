@@ -7,6 +7,7 @@
 #include "platform/ui/label.h"
 #include "scene/main_scene_areas.h"
 #include "scene/main_scene_paths.h"
+#include "scene/required_child.h"
 #include "scene/ui_art.h"
 #include "scene/ui_factory.h"
 #include "shell/game_manager.h"
@@ -57,7 +58,7 @@ void BuildMenuButtons(engine::GameObject& hud) {
 }  // namespace
 
 void BuildHud(engine::GameObject& canvas, MainSceneManagers& managers) {
-  engine::GameObject& hud = *canvas.FindChild(paths::kHudName);
+  engine::GameObject& hud = RequiredChild(canvas, paths::kHudName);
   BuildMenuButtons(hud);
   BuildPlayerStatusHud(hud, managers);
   BuildPlayerControls(hud);

@@ -6,6 +6,7 @@
 #include "platform/ui/label.h"
 #include "scene/main_scene_areas.h"
 #include "scene/main_scene_paths.h"
+#include "scene/required_child.h"
 #include "scene/ui_art.h"
 #include "scene/ui_factory.h"
 #include "scene/window_frame.h"
@@ -92,7 +93,7 @@ engine::GameObject& BuildDeathPanel(engine::GameObject& popups) {
 }  // namespace
 
 void BuildWindows(engine::GameObject& canvas, MainSceneManagers& managers) {
-  engine::GameObject& popups = *canvas.FindChild(paths::kPopupsName);
+  engine::GameObject& popups = RequiredChild(canvas, paths::kPopupsName);
   PopupUiManager& popup = *managers.popup_ui_manager;
   popup.status_popup = BuildStatusWindow(popups).Ref();
   popup.boss_popup = BuildBossWindow(popups).Ref();
@@ -106,7 +107,7 @@ void BuildWindows(engine::GameObject& canvas, MainSceneManagers& managers) {
   popup.tutorial_popup = BuildTutorialWindow(popups).Ref();
   popup.guide_popup = BuildGuideWindow(popups).Ref();
   popup.death_popup = BuildDeathPanel(popups).Ref();
-  BuildDialogs(*canvas.FindChild(paths::kDialogsName), managers);
+  BuildDialogs(RequiredChild(canvas, paths::kDialogsName), managers);
 }
 
 }  // namespace dotori

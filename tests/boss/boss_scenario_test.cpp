@@ -3,9 +3,13 @@
 // and finds the mode cooling down.
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <string>
+#include <vector>
 
 #include "boss/boss_controller.h"
+#include "boss/boss_names.h"
+#include "boss/boss_obstacle.h"
 #include "field/drop_names.h"
 #include "field/field_names.h"
 #include "persistence/prefs_database.h"
@@ -94,6 +98,68 @@ TEST_F(BossScenarioTest, AStrongPlayerClearsTheEasyBossCollectsItsRewardsAndFind
   Frame();
   EXPECT_EQ(DataManager::instance->record_data.bos_kill_count, 1);
   EXPECT_LT(PrefsDatabase::instance->boss_wait_time, 60.0f);
+}
+
+// A falling obstacle of each kind, dropped onto the character in a chaos-mode fight.
+TEST_F(BossScenarioTest, EachObstacleKindHurtsStunsOrKnocksBackAndLeavesAnEffectThatGoes) {
+  GameManager::boss_mode = true;
+  GameManager::boss_index = 3;
+  Load();
+  ASSERT_EQ(Play(kFirstLaunchScript), 0);
+  RunFor(2.0);
+  ASSERT_NE(Boss(), nullptr);
+  Player().total_hp = 500000;
+  Player().current_hp = 500000;
+  Player().sum_luk = 0;
+  Player().defense_power = 100;
+  // Only the obstacles placed here fall: the boss goes, the fight stays on.
+  Boss()->gameObject().Remove();
+  RunFor(2.0);
+  ASSERT_EQ(Find(boss_names::kObstacleFolder)->ChildCount(), 0u) << "the boss's own have landed";
+  ASSERT_TRUE(GameManager::instance->boss_life);
+  engine::GameObject& player = *Find(field_names::kPlayer);
+  auto* placer = Find(boss_names::kObstacleFolder)->GetComponent<BossObstacle>();
+  const engine::GameObject& effects = *Find(field_names::kEffectFolder);
+
+  // Kind 0 in modes 3 and 4 needs a first draw of 0; kind 2 a 2 and then a 2 again.
+  struct Drop {
+    std::vector<int> draws;
+    const char* name;
+  };
+  const std::vector<Drop> drops{{{0}, "obstacle01"}, {{1}, "obstacle02"}, {{2, 2}, "obstacle03"}};
+  std::vector<int> hp_lost;
+  std::vector<bool> stunned;
+  std::vector<float> moved;
+  for (const Drop& drop : drops) {
+    const int hp = Player().current_hp;
+    const float x = player.position().x;
+    std::size_t next = 0;
+    engine::Random::SetOverride({[&](int a, int) { return next < drop.draws.size() ? drop.draws[next++] : a; },
+                                 [x](float, float) { return x; }});
+    placer->RandomGenObstacle(1);
+    engine::Random::ClearOverride();
+    ASSERT_EQ(Find(boss_names::kObstacleFolder)->ChildCount(), 1u);
+    EXPECT_EQ(Find(boss_names::kObstacleFolder)->Child(0).name(), drop.name);
+    bool stun = false;
+    for (int i = 0; i < 90; ++i) {
+      Frame();
+      stun = stun || GameManager::instance->is_stern;
+    }
+    hp_lost.push_back(hp - Player().current_hp);
+    stunned.push_back(stun);
+    moved.push_back(player.position().x - x);
+    EXPECT_EQ(Find(boss_names::kObstacleFolder)->ChildCount(), 0u) << drop.name << " is gone";
+    // Past the stun and the invulnerability before the next.
+    RunFor(2.5);
+    EXPECT_EQ(effects.ChildCount(), 0u) << drop.name << "'s effect played and went";
+    player.SetPosition({x, player.position().y});
+  }
+  EXPECT_EQ(hp_lost[0], 99999) << "the rock's heavy hit";
+  EXPECT_EQ(hp_lost[1], 0);
+  EXPECT_TRUE(stunned[1]) << "the bell stuns";
+  EXPECT_FALSE(stunned[0]);
+  EXPECT_EQ(hp_lost[2], 3000) << "the bomb hits for 3,000 in chaos mode";
+  EXPECT_GT(std::abs(moved[2]), 0.5f) << "and knocks the character back";
 }
 
 }  // namespace

@@ -14,9 +14,7 @@
 
 namespace dotori {
 
-int BossAttackCollider::ContactRollCeiling(int d) {
-  return mob_numbers::TruncateToInt32(static_cast<float>(d) * 1.3f);
-}
+int BossAttackCollider::ContactRollCeiling(int d) { return mob_numbers::TruncateToInt32(static_cast<float>(d) * 1.3f); }
 
 int BossAttackCollider::ContactDamage(int hit, int defense_power) {
   // In 64 bits, so a negative defence from a damaged save cannot wrap the difference.

@@ -112,7 +112,8 @@ void BossController::RightMove() { Walk(1.0f); }
 void BossController::GenMob() {
   mob_gen_lock = true;
   MobGen.Raise(gameObject().position());
-  if (GameManager::instance) GameManager::instance->mob_level_index = kMinionLevelIndex[static_cast<std::size_t>(Mode())];
+  if (GameManager::instance)
+    GameManager::instance->mob_level_index = kMinionLevelIndex[static_cast<std::size_t>(Mode())];
 }
 
 void BossController::HitDamage(const MobHitData& m_data) {
@@ -130,9 +131,8 @@ void BossController::HitDamage(const MobHitData& m_data) {
   ShowDamageFloating.Raise(false, damage, position);
   // Worked in 64 bits and kept in the int range, so an overshooting hit leaves a negative
   // remainder and never wraps round to a living boss.
-  remain_hp = static_cast<int>(std::clamp<std::int64_t>(std::int64_t{remain_hp} - damage,
-                                                        std::numeric_limits<int>::min(),
-                                                        std::numeric_limits<int>::max()));
+  remain_hp = static_cast<int>(std::clamp<std::int64_t>(
+      std::int64_t{remain_hp} - damage, std::numeric_limits<int>::min(), std::numeric_limits<int>::max()));
   HpGage.Raise(boss_hp[static_cast<std::size_t>(Mode())], remain_hp);
   if (remain_hp <= 0) {
     Die();

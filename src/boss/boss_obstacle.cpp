@@ -27,8 +27,7 @@ void BossObstacle::RandomGenObstacle(int /*phase*/) {
   if (kind < 0) return;
   const float x = engine::Random::Range(-kSpread, kSpread);
   const std::string& path = obstacle_object[static_cast<std::size_t>(kind)];
-  engine::GameObject& obstacle =
-      scene().Instantiate(path, obstacle_folder.Get(), {x, boss_names::kObstacleStartY});
+  engine::GameObject& obstacle = scene().Instantiate(path, obstacle_folder.Get(), {x, boss_names::kObstacleStartY});
   obstacle.SetName(boss_names::TemplateName(path));
 }
 

@@ -41,7 +41,8 @@ void TimeAttackController::Start() {
   if (engine::GameObject* folder = scene().Find(field_names::kEffectFolder)) skill_effect_folder = folder->Ref();
   for (std::size_t i = 0; i < kSkillEffectCount; ++i) skill_effect[i] = HitEffectPath(static_cast<int>(i));
   remain_hp = boss_hp[0];
-  if (auto* sprite = gameObject().GetComponentInChildren<engine::SpriteRenderer>(true)) boss_sprite = sprite->RefAs(sprite);
+  if (auto* sprite = gameObject().GetComponentInChildren<engine::SpriteRenderer>(true))
+    boss_sprite = sprite->RefAs(sprite);
 }
 
 void TimeAttackController::Init() { boss_hp = StageHp(); }

@@ -63,8 +63,8 @@ void BuildBossWindowContent(GameObject& window, BossManager& manager) {
     const int row = i / kChoiceColumns;
     const Vec2 at{-row_width * 0.5f + static_cast<float>(column) * (kChoiceSize.x + kChoiceGap),
                   40.0f + static_cast<float>(row) * (kChoiceSize.y + kChoiceGap)};
-    GameObject& button = ui::Box(content, boss_paths::kChoicePrefix + std::to_string(i), {0.5f, 0.0f}, {0.0f, 0.0f},
-                                 at, kChoiceSize);
+    GameObject& button =
+        ui::Box(content, boss_paths::kChoicePrefix + std::to_string(i), {0.5f, 0.0f}, {0.0f, 0.0f}, at, kChoiceSize);
     ui::AddButton(button, ui_art::kButton, kChoiceCaptions[static_cast<std::size_t>(i)], kChoiceFont, [ref, i] {
       if (BossManager* target = ref.Get()) target->BossTypeButton(i);
     });
@@ -74,7 +74,8 @@ void BuildBossWindowContent(GameObject& window, BossManager& manager) {
       manager.button_text[static_cast<std::size_t>(i)] = caption->RefAs(caption);
     }
   }
-  GameObject& enter = ui::Box(content, boss_paths::kEnterButton, {0.5f, 1.0f}, {0.5f, 1.0f}, {0.0f, -30.0f}, kEnterSize);
+  GameObject& enter =
+      ui::Box(content, boss_paths::kEnterButton, {0.5f, 1.0f}, {0.5f, 1.0f}, {0.0f, -30.0f}, kEnterSize);
   ui::AddButton(enter, ui_art::kButton, "입장하기", 42, Call(manager, &BossManager::EnterBossButton));
   window.AddComponent<BossWindow>().boss_manager = ref;
 }
@@ -93,8 +94,7 @@ GameObject& BuildBossGage(GameObject& hud, engine::ComponentRef<engine::Image>& 
 }
 
 engine::Label& HiddenText(GameObject& hud, const char* name, float x) {
-  GameObject& box =
-      ui::Box(hud, name, {0.5f, 0.0f}, {0.5f, 0.0f}, {x, kGageTop + kGageSize.y + 6.0f}, kClockSize);
+  GameObject& box = ui::Box(hud, name, {0.5f, 0.0f}, {0.5f, 0.0f}, {x, kGageTop + kGageSize.y + 6.0f}, kClockSize);
   engine::Label& label = ui::AddLabel(box, "", 40);
   label.bold = true;
   box.SetActive(false);

@@ -13,8 +13,8 @@
 #include "persistence/prefs_database.h"
 #include "platform/core/game_object.h"
 #include "platform/core/log.h"
-#include "platform/core/time.h"
 #include "platform/core/scene.h"
+#include "platform/core/time.h"
 #include "platform/ui/label.h"
 #include "scene/boss_paths.h"
 #include "scene/main_scene_paths.h"
@@ -58,7 +58,9 @@ struct BossEvents : engine::Component {
 // The real main scene over a fresh store, entered in a chosen run.
 class BossSceneTest : public testing::MainSceneTest {
  protected:
-  BossSceneTest() { engine::SetLogSink([](std::string_view) {}); }
+  BossSceneTest() {
+    engine::SetLogSink([](std::string_view) {});
+  }
 
   // Loads the main scene as a boss fight of `mode` and runs its first frame.
   void LoadBossFight(int mode) {
@@ -98,9 +100,7 @@ class BossSceneTest : public testing::MainSceneTest {
     Frame();
     return *boss;
   }
-  BossController* FindBoss() {
-    return Object(field_names::kMobFolder).GetComponentInChildren<BossController>();
-  }
+  BossController* FindBoss() { return Object(field_names::kMobFolder).GetComponentInChildren<BossController>(); }
   bool BossGone() const { return boss_ref_.Get() == nullptr || boss_ref_.Get()->IsRemoved(); }
 
   BossEvents& Events() {

@@ -15,8 +15,8 @@
 #include "persistence/prefs_database.h"
 #include "platform/ui/label.h"
 #include "scene/boss_paths.h"
-#include "scene/main_scene_paths.h"
 #include "scene/hunt_script.h"
+#include "scene/main_scene_paths.h"
 #include "scene/scenario_fixture.h"
 #include "shell/game_manager.h"
 

@@ -108,8 +108,8 @@ TEST_F(TimeAttackTest, AClearedStageBringsTheNextAtFullHpAndTheOverflowIsLost) {
   RunFor(0.5f);
   target.HitDamage(Hit(100));
   EXPECT_EQ(target.remain_hp, 400);
-  const engine::Image* fill =
-      Object(std::string(paths::kHud) + "/" + boss_paths::kBossGage + "/" + paths::kGageFill).GetComponent<engine::Image>();
+  const engine::Image* fill = Object(std::string(paths::kHud) + "/" + boss_paths::kBossGage + "/" + paths::kGageFill)
+                                  .GetComponent<engine::Image>();
   EXPECT_FLOAT_EQ(fill->fill_amount(), 0.8f);
 }
 

@@ -111,9 +111,12 @@ void BossController::RightMove() { Walk(1.0f); }
 
 void BossController::GenMob() {
   mob_gen_lock = true;
-  MobGen.Raise(gameObject().position());
-  if (GameManager::instance)
+  // Set before the wave is placed: our mobs read their level as they are created, so set after,
+  // the first wave would come at the field's level.
+  if (GameManager::instance) {
     GameManager::instance->mob_level_index = kMinionLevelIndex[static_cast<std::size_t>(Mode())];
+  }
+  MobGen.Raise(gameObject().position());
 }
 
 void BossController::HitDamage(const MobHitData& m_data) {

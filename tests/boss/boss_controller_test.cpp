@@ -6,6 +6,7 @@
 #include "boss/boss_attack_collider.h"
 #include "boss/boss_cool_down.h"
 #include "boss/boss_obstacle.h"
+#include "field/mob_hit.h"
 #include "boss_fixture.h"
 #include "platform/core/random.h"
 #include "shell/audio_clip_names.h"
@@ -221,6 +222,9 @@ TEST_F(BossFightTest, TheMinionsOfAWaveComeOutBesideTheBoss) {
     const GameObject& minion = folder.Child(before + i);
     EXPECT_FLOAT_EQ(minion.position().x, at.x + static_cast<float>(i) - 1.0f);
     EXPECT_TRUE(minion.CompareTag("Mob"));
+    // The first wave already at the mode's level (50), not the field's.
+    ASSERT_NE(minion.GetComponent<MobHit>(), nullptr);
+    EXPECT_EQ(minion.GetComponent<MobHit>()->m_level_data.level, 50);
   }
 }
 

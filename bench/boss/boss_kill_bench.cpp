@@ -7,6 +7,7 @@
 #include <memory>
 
 #include "boss_kill_scene.h"
+#include "data/data_manager.h"
 #include "platform/headless/null_render_device.h"
 #include "platform/render/graphics.h"
 
@@ -69,6 +70,23 @@ void BM_BossDropsSettling(benchmark::State& state) {
                                                    benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
 }
 BENCHMARK(BM_BossDropsSettling)->Unit(benchmark::kMillisecond)->Iterations(8);
+
+// A frame of a mode-4 fight in phase 2 at half HP: minion waves, an obstacle every 0.7 s, the
+// character standing in it all with HP to spare.
+void BM_PhaseTwoFightFrame(benchmark::State& state) {
+  Headless headless;
+  BossKillScene fight;
+  fight.Ready();
+  dotori::BossController::remain_hp = dotori::BossController::boss_hp[4] / 2;
+  dotori::PlayerData& player = dotori::DataManager::instance->player_data;
+  player.total_hp = dotori::PlayerData::MAX_INTEGER;
+  player.current_hp = dotori::PlayerData::MAX_INTEGER;
+  for (int i = 0; i < 10 * 60; ++i) fight.Frame();
+  for (auto _ : state) fight.Frame();
+  state.counters["mobs"] = static_cast<double>(fight.MobCount());
+  state.counters["obstacles"] = static_cast<double>(fight.ObstacleCount());
+}
+BENCHMARK(BM_PhaseTwoFightFrame)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 

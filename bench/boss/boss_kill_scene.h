@@ -13,6 +13,7 @@
 
 #include "app/scenes.h"
 #include "boss/boss_controller.h"
+#include "boss/boss_names.h"
 #include "field/drop_names.h"
 #include "field/field_names.h"
 #include "persistence/save_storage.h"
@@ -86,6 +87,8 @@ class BossKillScene {
   }
   engine::Scene& scene() { return *scene_; }
   std::size_t DropCount() const { return scene_->Find(drop_names::kDropFolder)->ChildCount(); }
+  std::size_t MobCount() const { return scene_->Find(field_names::kMobFolder)->ChildCount(); }
+  std::size_t ObstacleCount() const { return scene_->Find(boss_names::kObstacleFolder)->ChildCount(); }
 
  private:
   std::filesystem::path folder_;

@@ -179,6 +179,16 @@ void BM_RecordsToText(benchmark::State& state) {
   state.counters["text_bytes"] = static_cast<double>(bytes);
 }
 
+// A copy of the four records, as a save would take on the frame to make their text elsewhere;
+// set against BM_RecordsToText, it is the part of a save that would stay on the frame.
+void BM_SnapshotRecords(benchmark::State& state) {
+  const SaveRecords save = dotori::testing::LargeSave();
+  for (auto _ : state) {
+    SaveRecords copy{save.player, save.inventory, save.record, save.skills};
+    benchmark::DoNotOptimize(copy);
+  }
+}
+
 void BM_TextToRecords(benchmark::State& state) {
   const SaveRecords save = dotori::testing::LargeSave();
   const std::string inventory = *dotori::Serialization::ToString(save.inventory);
@@ -225,6 +235,7 @@ int main(int argc, char** argv) {
       ->Unit(benchmark::kMicrosecond);
   RegisterPerOperation("BM_LoadPlayerData", BM_LoadPlayerData, repetitions);
   benchmark::RegisterBenchmark("BM_RecordsToText", BM_RecordsToText)->Unit(benchmark::kMicrosecond);
+  benchmark::RegisterBenchmark("BM_SnapshotRecords", BM_SnapshotRecords)->Unit(benchmark::kMicrosecond);
   benchmark::RegisterBenchmark("BM_TextToRecords", BM_TextToRecords)->Unit(benchmark::kMicrosecond);
   int count = static_cast<int>(args.size());
   benchmark::Initialize(&count, args.data());

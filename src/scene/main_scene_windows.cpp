@@ -40,16 +40,6 @@ engine::GameObject& BuildShopWindow(engine::GameObject& popups) {
   return BuildWindowFrame(popups, paths::kShopPopup, "상점", kFeatureWindowSize, CallPopups(&PopupUiManager::CloseShop));
 }
 
-engine::GameObject& BuildInventoryWindow(engine::GameObject& popups) {
-  return BuildWindowFrame(popups, paths::kInventoryPopup, "인벤토리", kFeatureWindowSize,
-                          CallPopups(&PopupUiManager::CloseInventory));
-}
-
-engine::GameObject& BuildEnchantWindow(engine::GameObject& popups) {
-  return BuildWindowFrame(popups, paths::kEnchantPopup, "강화", kFeatureWindowSize,
-                          CallPopups(&PopupUiManager::CloseEnchant));
-}
-
 engine::GameObject& BuildSettingWindow(engine::GameObject& popups) {
   return BuildWindowFrame(popups, paths::kSettingPopup, "설정", kFeatureWindowSize,
                           CallPopups(&PopupUiManager::CloseSetting));

@@ -3,12 +3,15 @@
 // earlier save is never stored for a record that has changed since.
 #include <gtest/gtest.h>
 
+#include <sqlite3.h>
+
 #include <random>
 #include <string>
 
 #include "data/data_manager.h"
 #include "persistence/prefs_database.h"
 #include "persistence/record_keys.h"
+#include "persistence/save_storage.h"
 #include "persistence/serialization.h"
 #include "persistence_fixture.h"
 #include "sample_saves.h"
@@ -18,6 +21,7 @@ namespace {
 
 using testing::SaveScene;
 using testing::StorageReset;
+using testing::TempFolder;
 using testing::UseMemoryStore;
 
 template <class T>
@@ -103,6 +107,59 @@ TEST_F(SavedTextTest, EachSaveStoresTheRecordsAsTheyAreAtThatSave) {
     ASSERT_EQ(store.commit_count(), commits + 1) << "save " << save;
     ExpectStoredTextsAreFresh(store, *s.registry, save);
   }
+}
+
+// The text in the database file itself, as another program reads it.
+std::string TextInTheFile(const std::filesystem::path& file, std::string_view key) {
+  sqlite3* db = nullptr;
+  std::string text;
+  if (sqlite3_open_v2(file.c_str(), &db, SQLITE_OPEN_READONLY, nullptr) == SQLITE_OK) {
+    sqlite3_stmt* select = nullptr;
+    sqlite3_prepare_v2(db, "SELECT value FROM settings WHERE key = ?1", -1, &select, nullptr);
+    sqlite3_bind_text(select, 1, key.data(), static_cast<int>(key.size()), SQLITE_STATIC);
+    if (sqlite3_step(select) == SQLITE_ROW) {
+      const auto* bytes = reinterpret_cast<const char*>(sqlite3_column_text(select, 0));
+      text.assign(bytes != nullptr ? bytes : "", static_cast<std::size_t>(sqlite3_column_bytes(select, 0)));
+    }
+    sqlite3_finalize(select);
+  }
+  sqlite3_close_v2(db);
+  return text;
+}
+
+// The database's writer thread makes the texts: what reaches the file is the records as they
+// were at the save, though the game changes them again before the commit.
+TEST_F(SavedTextTest, TheFileHoldsEachSaveAsTheRecordsWereAtThatSave) {
+  TempFolder folder;
+  ASSERT_TRUE(SaveStorage::OpenDatabase(folder.path()));
+  SaveScene s;
+  s.prefs->first_login = 1;
+  testing::SaveRecords large = testing::LargeSave(20, 20);
+  s.registry->player_data = large.player;
+  s.registry->inventory_data = large.inventory;
+  s.registry->record_data = large.record;
+  s.registry->skill_data = large.skills;
+  std::mt19937 rng(77);
+  for (int save = 0; save < 60; ++save) {
+    ChangeSomething(*s.registry, rng, static_cast<unsigned>(save));
+    const std::string player = FreshText(s.registry->player_data);
+    const std::string inventory = FreshText(s.registry->inventory_data);
+    const std::string record = FreshText(s.registry->record_data);
+    const std::string skills = FreshText(s.registry->skill_data);
+    s.prefs->SaveAllData();
+    // Changed at once, while the writer may still be making the texts.
+    s.registry->player_data.gold += 1000;
+    if (!s.registry->inventory_data.equip_list.empty()) s.registry->inventory_data.equip_list.front().hp += 1;
+    ASSERT_TRUE(SaveStorage::WaitForSaves()) << "save " << save;
+    const std::filesystem::path file = SaveStorage::DatabaseFile();
+    EXPECT_EQ(TextInTheFile(file, kPlayerDataKey), player) << "save " << save;
+    EXPECT_EQ(TextInTheFile(file, kInventoryDataKey), inventory) << "save " << save;
+    EXPECT_EQ(TextInTheFile(file, kRecordDataKey), record) << "save " << save;
+    EXPECT_EQ(TextInTheFile(file, kSkillDataKey), skills) << "save " << save;
+    s.registry->player_data.gold -= 1000;
+    if (!s.registry->inventory_data.equip_list.empty()) s.registry->inventory_data.equip_list.front().hp -= 1;
+  }
+  SaveStorage::Close();
 }
 
 // A record changed back to what the last save stored is stored as that text again.

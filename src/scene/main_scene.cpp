@@ -11,6 +11,7 @@ void BuildMainScene(engine::Scene& scene) {
   BuildMapArea(scene);
   BuildCharacterArea(scene);
   BuildDropsAndLevelUp(scene);
+  BuildDamageNumbers(scene);
   engine::GameObject& canvas = BuildCanvas(scene);
   BuildHud(canvas, managers);
   BuildWindows(canvas, managers);

@@ -32,6 +32,8 @@ void BuildCharacterArea(engine::Scene& scene);
 // What the field's kills leave and what they lead to: the drops with their folder, the
 // character's pick-up area and the level-up.
 void BuildDropsAndLevelUp(engine::Scene& scene);
+// The damage numbers over every hit, with their folder.
+void BuildDamageNumbers(engine::Scene& scene);
 // The UI canvas with its three layers: "Hud", "Popups" over it and "Dialogs" over both.
 engine::GameObject& BuildCanvas(engine::Scene& scene);
 // The always-visible display: the map info and the buttons that open the feature windows.

@@ -43,6 +43,8 @@ void BuildHud(engine::GameObject& canvas, MainSceneManagers& managers);
 void BuildPlayerStatusHud(engine::GameObject& hud, MainSceneManagers& managers);
 // Every window the popup manager shows, hidden.
 void BuildWindows(engine::GameObject& canvas, MainSceneManagers& managers);
+// The map-selection window's kind list, level chooser, save button and refusal notice.
+void BuildMapChange(engine::GameObject& window);
 // The death panel's two revival buttons.
 void BuildDeathChoices(engine::GameObject& death_panel);
 // The one-line message dialog, the review request, the update gift and the save-problem dialogs.

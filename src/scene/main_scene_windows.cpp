@@ -31,8 +31,10 @@ engine::GameObject& BuildBossWindow(engine::GameObject& popups) {
 }
 
 engine::GameObject& BuildMapWindow(engine::GameObject& popups) {
-  return BuildWindowFrame(popups, paths::kMapPopup, "사냥터 선택", kFeatureWindowSize,
-                          CallPopups(&PopupUiManager::CloseMapChange));
+  engine::GameObject& window = BuildWindowFrame(popups, paths::kMapPopup, "사냥터 선택", kFeatureWindowSize,
+                                                CallPopups(&PopupUiManager::CloseMapChange));
+  BuildMapChange(window);
+  return window;
 }
 
 engine::GameObject& BuildShopWindow(engine::GameObject& popups) {

@@ -41,6 +41,8 @@ void BuildHud(engine::GameObject& canvas, MainSceneManagers& managers);
 // The HUD's player figures (HP and experience gauges, level, gold), the magnet button, the
 // rebirth button with its confirmation dialog and the inventory-full notice.
 void BuildPlayerStatusHud(engine::GameObject& hud, MainSceneManagers& managers);
+// The auto button with its patrol, and the detection zone ahead of the character.
+void BuildAutoPlay(engine::GameObject& hud);
 // Every window the popup manager shows, hidden.
 void BuildWindows(engine::GameObject& canvas, MainSceneManagers& managers);
 // The map-selection window's kind list, level chooser, save button and refusal notice.

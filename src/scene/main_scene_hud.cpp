@@ -61,6 +61,7 @@ void BuildHud(engine::GameObject& canvas, MainSceneManagers& managers) {
   BuildMenuButtons(hud);
   BuildPlayerStatusHud(hud, managers);
   BuildPlayerControls(hud);
+  BuildAutoPlay(hud);
 
   // Below the menu row, right-aligned: which field or boss this run is.
   engine::GameObject& map_info =

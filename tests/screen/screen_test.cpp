@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 #include <sys/wait.h>
 
+#include <algorithm>
 #include <array>
 #include <cstdlib>
 #include <cstdio>
@@ -281,3 +282,39 @@ TEST_F(ScreenTest, AReplayGivesTheSameStateInTheWindowAndHeadless) {
 }
 
 }  // namespace
+
+// Auto-play switched on from the HUD: the character hunts by itself, and the hits of its first
+// fight float as numbers over the mob and over the character. Then the map window opens.
+TEST_F(ScreenTest, AutoPlayHuntsWithDamageNumbersAndTheMapWindowOpens) {
+  ASSERT_NE(std::getenv("DISPLAY"), nullptr) << "run under xvfb-run";
+  const std::string start =
+      "wait 0.5\nclick Canvas/Popups/TutorialPopup/CloseButton\nwait 5\nclick Canvas/Dialogs/UpdateDialog/OkButton\n"
+      "wait 0.3\nclick Canvas/Hud/AutoButton\nwait 4\n";
+  auto run = [this](const std::string& name, const std::string& script) {
+    const fs::path script_path = folder_ / (name + ".script");
+    std::ofstream(script_path) << script;
+    const fs::path shot = folder_ / (name + ".png");
+    const std::string command = std::string(DOTORI_EXECUTABLE) + " --seed 5 --dump-state --data-dir " +
+                                (folder_ / name).string() + " --script " + script_path.string() + " --screenshot " +
+                                shot.string() + " 2>/dev/null";
+    const RunResult result = RunCommand(command);
+    EXPECT_EQ(result.exit_code, 0) << result.out;
+    EXPECT_TRUE(fs::exists(shot));
+    return result.exit_code == 0 ? nlohmann::json::parse(result.out) : nlohmann::json();
+  };
+
+  const nlohmann::json hunting = run("auto", start);
+  ASSERT_FALSE(hunting.is_null());
+  EXPECT_TRUE(hunting["game"]["auto_play"].get<bool>());
+  bool dealt = false;
+  bool taken = false;
+  for (const auto& number : hunting["damage_numbers"]) {
+    (number["taken"].get<bool>() ? taken : dealt) = true;
+  }
+  EXPECT_TRUE(dealt && taken) << hunting["damage_numbers"].dump();
+
+  const nlohmann::json map = run("map", start + "click Canvas/Hud/MenuButtons/MapButton\nwait 0.5\n");
+  ASSERT_FALSE(map.is_null());
+  const auto& shown = map["game"]["shown_windows"];
+  EXPECT_NE(std::find(shown.begin(), shown.end(), "map_popup"), shown.end()) << shown.dump();
+}

@@ -1,16 +1,20 @@
 // Saving and loading the largest save the game makes: 132 pieces of equipment, each with three
 // potential lines, three additional lines and an enchant record; 132 item kinds; the 15 skills.
-// Each repetition times one save or one load, so the statistics are per operation.
+// Each repetition times one save or one load, so the statistics are per operation. The saves are
+// timed as the frame sees them; the commit runs on the store's writer thread.
 #include <benchmark/benchmark.h>
 #include <stdlib.h>
 
 #include <algorithm>
+#include <chrono>
 #include <cmath>
 #include <filesystem>
 #include <memory>
 #include <stdexcept>
 #include <string>
 #include <vector>
+
+#include <sqlite3.h>
 
 #include "data/data_manager.h"
 #include "persistence/prefs_database.h"
@@ -78,9 +82,19 @@ BenchGame& Game() {
   return game;
 }
 
+// The time a save takes on the frame: the records are made into text and handed to the store's
+// writer thread, which commits them meanwhile. Saves come seconds apart in the game, so each one
+// starts with the writer idle; the wait for it is outside the timing.
+void WaitForTheWriter(benchmark::State& state) {
+  state.PauseTiming();
+  if (!dotori::SaveStorage::WaitForSaves()) state.SkipWithError("a save did not reach the disk");
+  state.ResumeTiming();
+}
+
 void BM_SaveAllData(benchmark::State& state) {
   BenchGame& game = Game();
   for (auto _ : state) {
+    WaitForTheWriter(state);
     // Every save really changes a record and a setting.
     game.registry().player_data.gold -= 1;
     game.prefs().marget_time += 0.02f;
@@ -92,12 +106,53 @@ void BM_SaveAllData(benchmark::State& state) {
 void BM_SaveAllDataInventoryChanged(benchmark::State& state) {
   BenchGame& game = Game();
   for (auto _ : state) {
+    WaitForTheWriter(state);
     dotori::EquipData& piece = game.registry().inventory_data.equip_list[7];
     piece.upgrade_option_data->hp += 1;
     piece.hp += 1;
     game.registry().player_data.gold -= 1;
     game.prefs().SaveAllData();
   }
+}
+
+// The whole way to the disk, the writer thread's commit included, for comparison.
+void BM_SaveAllDataUntilOnDisk(benchmark::State& state) {
+  BenchGame& game = Game();
+  for (auto _ : state) {
+    WaitForTheWriter(state);
+    dotori::EquipData& piece = game.registry().inventory_data.equip_list[7];
+    piece.hp += 1;
+    game.registry().player_data.gold -= 1;
+    game.prefs().SaveAllData();
+    if (!dotori::SaveStorage::WaitForSaves()) state.SkipWithError("a save did not reach the disk");
+  }
+}
+
+// Another program holds the database's write lock the whole time: the commits fail on the writer
+// thread and are carried forward, while the frame goes on saving. One run of many saves, since
+// the writer stays stuck on the lock; the counters give each save's time on the frame.
+void BM_SaveAllDataWhileLocked(benchmark::State& state) {
+  BenchGame& game = Game();
+  if (!dotori::SaveStorage::WaitForSaves()) state.SkipWithError("a save did not reach the disk");
+  sqlite3* other = nullptr;
+  sqlite3_open_v2(dotori::SaveStorage::DatabaseFile().c_str(), &other, SQLITE_OPEN_READWRITE, nullptr);
+  sqlite3_exec(other, "BEGIN EXCLUSIVE", nullptr, nullptr, nullptr);
+  std::vector<double> samples;
+  for (auto _ : state) {
+    const auto start = std::chrono::steady_clock::now();
+    dotori::EquipData& piece = game.registry().inventory_data.equip_list[7];
+    piece.hp += 1;
+    game.registry().player_data.gold -= 1;
+    game.prefs().SaveAllData();
+    samples.push_back(std::chrono::duration<double, std::micro>(std::chrono::steady_clock::now() - start).count());
+  }
+  sqlite3_exec(other, "ROLLBACK", nullptr, nullptr, nullptr);
+  sqlite3_close_v2(other);
+  if (!dotori::SaveStorage::WaitForSaves()) state.SkipWithError("the carried saves did not reach the disk");
+  std::sort(samples.begin(), samples.end());
+  state.counters["frame_p50_us"] = samples[samples.size() / 2];
+  state.counters["frame_p99_us"] = Percentile99(samples);
+  state.counters["frame_max_us"] = samples.back();
 }
 
 void BM_LoadPlayerData(benchmark::State& state) {
@@ -164,6 +219,10 @@ int main(int argc, char** argv) {
   }
   RegisterPerOperation("BM_SaveAllData", BM_SaveAllData, repetitions);
   RegisterPerOperation("BM_SaveAllDataInventoryChanged", BM_SaveAllDataInventoryChanged, repetitions);
+  RegisterPerOperation("BM_SaveAllDataUntilOnDisk", BM_SaveAllDataUntilOnDisk, repetitions);
+  benchmark::RegisterBenchmark("BM_SaveAllDataWhileLocked", BM_SaveAllDataWhileLocked)
+      ->Iterations(repetitions)
+      ->Unit(benchmark::kMicrosecond);
   RegisterPerOperation("BM_LoadPlayerData", BM_LoadPlayerData, repetitions);
   benchmark::RegisterBenchmark("BM_RecordsToText", BM_RecordsToText)->Unit(benchmark::kMicrosecond);
   benchmark::RegisterBenchmark("BM_TextToRecords", BM_TextToRecords)->Unit(benchmark::kMicrosecond);

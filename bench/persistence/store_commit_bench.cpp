@@ -99,6 +99,8 @@ void BM_CommitOneSave(benchmark::State& state) {
     store.Save();
     for (std::size_t i = 0; i < 4; ++i) store.SetString(kRecordKeys[i], texts[i]);
     if (!save.Commit()) state.SkipWithError("the save did not commit");
+    // The commit itself runs on the store's writer thread; this times it until it is on disk.
+    if (!store.UnstoredKeys().empty()) state.SkipWithError("the save did not reach the disk");
   }
   state.SetBytesProcessed(static_cast<std::int64_t>(4 * text_size));
 }

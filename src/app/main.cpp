@@ -9,8 +9,33 @@
 #include "app/run_setup.h"
 #include "app/window_runner.h"
 #include "persistence/save_inspect.h"
+#include "persistence/save_outcome.h"
+#include "persistence/save_problem.h"
 #include "persistence/save_storage.h"
+#include "platform/core/log.h"
 #include "platform/nrbf/nrbf_command.h"
+
+namespace {
+
+// The exit codes, as --help lists them.
+constexpr int kCouldNotStart = 1;
+constexpr int kBadCommandLine = 2;
+constexpr int kProgressNotStored = 4;
+constexpr int kAlreadyRunning = 5;
+
+// A run that ended well or with a failed script line still says so when its progress, or an
+// earlier run's, did not survive: that matters more to whoever reads the code.
+int WithSaveOutcome(int code) {
+  if (code != 0 && code != 3) return code;
+  const bool kept = !dotori::SaveProblem::Active() && !dotori::SaveOutcome::LossNoted() &&
+                    !dotori::SaveOutcome::NotStored();
+  if (kept) return code;
+  const std::string& what = dotori::SaveOutcome::FirstNote();
+  engine::Log("dotori: this run's progress was not fully stored" + (what.empty() ? std::string() : ": " + what));
+  return kProgressNotStored;
+}
+
+}  // namespace
 
 int main(int argc, char** argv) {
   std::vector<std::string> args(argv + 1, argv + argc);
@@ -27,7 +52,7 @@ int main(int argc, char** argv) {
       const std::optional<dotori::app::RunPlan> plan = dotori::app::PlanRun(options, error);
       if (!plan) {
         std::cerr << "dotori: " << error << '\n';
-        return 2;
+        return kBadCommandLine;
       }
       // So is the window: a run that cannot show one leaves no save behind either.
       std::unique_ptr<engine::SdlFrontend> window;
@@ -35,17 +60,24 @@ int main(int argc, char** argv) {
         window = dotori::app::OpenGameWindow(options, error);
         if (!window) {
           std::cerr << "dotori: " << error << '\n';
-          return 1;
+          return kCouldNotStart;
         }
       }
-      // The save is opened once, before the scene loads, and stays open across its reloads.
-      if (!dotori::SaveStorage::OpenForRun(options.data_dir, error)) {
-        std::cerr << "dotori: " << error << '\n';
-        return 1;
+      // The save is opened once, before the scene loads, and stays open across its reloads; the
+      // data folder is held for the whole run.
+      switch (dotori::SaveStorage::OpenForRun(options.data_dir, error)) {
+        case dotori::SaveStorage::RunStart::kOpened:
+          break;
+        case dotori::SaveStorage::RunStart::kFolderUnusable:
+          std::cerr << "dotori: " << error << '\n';
+          return kCouldNotStart;
+        case dotori::SaveStorage::RunStart::kAlreadyRunning:
+          std::cerr << "dotori: " << error << '\n';
+          return kAlreadyRunning;
       }
       const int code = window ? dotori::app::RunWindow(*window, options, *plan) : dotori::app::RunHeadless(options, *plan);
-      dotori::SaveStorage::Close();
-      return code;
+      dotori::SaveStorage::EndRun();
+      return WithSaveOutcome(code);
     }
     case dotori::app::Mode::NrbfDump: {
       std::vector<std::string> words{"dump", options.nrbf_file};
@@ -55,5 +87,5 @@ int main(int argc, char** argv) {
     case dotori::app::Mode::SaveInspect:
       return dotori::RunSaveInspect(options.data_dir, std::cout, std::cerr);
   }
-  return 1;
+  return kCouldNotStart;
 }

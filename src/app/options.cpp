@@ -81,6 +81,14 @@ ParsedOptions ParseOptions(const std::vector<std::string>& args) {
   RawValues raw;
   CLI::App app{"도토리: a side-scrolling hunting RPG", "dotori"};
   app.set_version_flag("--version", std::string("dotori 0.1"));
+  app.footer(
+      "Exit codes:\n"
+      "  0  the run ended and its progress is stored\n"
+      "  1  could not start (data folder, scene, assets)\n"
+      "  2  bad command line or unreadable script\n"
+      "  3  a script line failed during the run\n"
+      "  4  the run's progress was not stored, or earlier progress was found lost\n"
+      "  5  another instance is already running on the data folder");
   app.add_flag("--headless", o.headless, "run without a window or sound, at a fixed 60 frames a second");
   app.add_option("--seconds", raw.seconds, "stop after this many seconds of game time (0 to 86400)")->type_name("N");
   app.add_option("--seed", raw.seed, "seed of the random source, for reproducible runs (0 to 2^64-1)")->type_name("S");

@@ -67,6 +67,9 @@ std::unique_ptr<ScriptPlayer> MakeScriptPlayer(const RunPlan& plan, engine::Scen
 
 int RunExitCode(const ScriptPlayer* script) { return script != nullptr && script->ErrorCount() > 0 ? 3 : 0; }
 
-void PrintStateDump() { std::cout << engine::StateDump::Collect().dump(2) << '\n'; }
+// Invalid UTF-8 in stored texts (a nickname) becomes U+FFFD instead of stopping the dump.
+void PrintStateDump() {
+  std::cout << engine::StateDump::Collect().dump(2, ' ', false, nlohmann::json::error_handler_t::replace) << '\n';
+}
 
 }  // namespace dotori::app

@@ -28,6 +28,7 @@ inline constexpr const char* kAutoAttackZone = "AutoAttackZone";
 inline constexpr const char* kPlayerControls = "PlayerControls";
 inline constexpr const char* kJoystick = "Joystick";
 inline constexpr const char* kAttackButton = "AttackButton";
+inline constexpr const char* kJumpButton = "JumpButton";
 // "SkillButton01".."SkillButton03"; each has an "Icon" and a "CoolDown" shade.
 inline constexpr const char* kSkillButtonPrefix = "SkillButton";
 inline constexpr const char* kButtonIcon = "Icon";

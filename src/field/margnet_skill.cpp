@@ -4,6 +4,7 @@
 #include "persistence/prefs_database.h"
 #include "platform/core/game_object.h"
 #include "platform/core/time.h"
+#include "platform/input/actions.h"
 #include "platform/ui/image.h"
 #include "shell/audio_manager.h"
 #include "shell/game_manager.h"
@@ -19,6 +20,8 @@ void MargnetSkill::Update() {
   if (PrefsDatabase::instance) PrefsDatabase::instance->marget_time = time;
   if (engine::Image* shade = cool_img.Get()) shade->SetFillAmount(1.0f - time / COOL_TIME);
   if (time > COOL_TIME) margnet_lock = false;
+  // The magnet's key and pad button do what its button does.
+  if (engine::Actions::Pressed(engine::Action::Magnet)) MargnetButton();
 }
 
 void MargnetSkill::MargnetButton() {

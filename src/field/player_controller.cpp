@@ -12,11 +12,9 @@
 #include "platform/core/game_object.h"
 #include "platform/core/random.h"
 #include "platform/core/time.h"
-#include "platform/input/input.h"
 #include "platform/physics/capsule_collider_2d.h"
 #include "platform/physics/rigidbody_2d.h"
 #include "platform/render/animator.h"
-#include "platform/ui/floating_joystick.h"
 #include "platform/ui/image.h"
 #include "platform/core/zero_padded.h"
 #include "shell/audio_manager.h"
@@ -25,9 +23,8 @@
 namespace dotori {
 namespace {
 
-using engine::Input;
-using engine::Key;
-using engine::PadButton;
+using engine::Action;
+using engine::Actions;
 
 constexpr std::array<std::string_view, 8> kAttackStates{"Attack",  "Skill01", "Skill02", "Skill03",
                                                         "Skill04", "Skill05", "Skill06", "Skill07"};
@@ -62,6 +59,7 @@ void PlayerController::Awake() {
   Listen(AutoPlay::RightMove, [this] { RightMove(); });
   Listen(AutoModeAttack::Attack, [this] { Attack(); });
   Listen(AutoModeAttack::AutoSkill, [this] { AutoSkill(); });
+  Listen(Actions::OnScreen, [this](Action action) { OnScreenAction(action); });
 }
 
 void PlayerController::Update() {
@@ -75,7 +73,7 @@ void PlayerController::Update() {
     Sit(0);
     if (!AutoPlayOn()) Move(0);
     SetAnimBool("is_ground", is_ground);
-    ReadKeys();
+    ReadActions();
   }
   if (Stunned()) {
     SetAnimBool("is_ground", true);
@@ -84,14 +82,31 @@ void PlayerController::Update() {
   }
 }
 
-void PlayerController::ReadKeys() {
-  if (Input::GetKeyDown(Key::A) || Input::PadButtonDown(PadButton::Attack)) Attack();
-  if (Input::GetKeyDown(Key::Num1) || Input::PadButtonDown(PadButton::Skill1)) Skill(0);
-  if (Input::GetKeyDown(Key::Num2) || Input::PadButtonDown(PadButton::Skill2)) Skill(1);
-  if (Input::GetKeyDown(Key::Num3) || Input::PadButtonDown(PadButton::Skill3)) Skill(2);
-  if (Input::GetKeyDown(Key::Space) || Input::PadButtonDown(PadButton::Jump)) {
+void PlayerController::ReadActions() {
+  if (Actions::Pressed(Action::Attack)) Attack();
+  if (Actions::Pressed(Action::Skill1)) Skill(0);
+  if (Actions::Pressed(Action::Skill2)) Skill(1);
+  if (Actions::Pressed(Action::Skill3)) Skill(2);
+  if (Actions::Pressed(Action::Jump)) {
     Jump();
     DownJump();
+  }
+}
+
+void PlayerController::OnScreenAction(Action action) {
+  switch (action) {
+    // As the Space key: only while the character is free to move.
+    case Action::Jump:
+      if (Alive() && !Stunned()) {
+        Jump();
+        DownJump();
+      }
+      break;
+    case Action::Attack: Attack(); break;
+    case Action::Skill1: Skill(0); break;
+    case Action::Skill2: Skill(1); break;
+    case Action::Skill3: Skill(2); break;
+    default: break;
   }
 }
 
@@ -101,9 +116,9 @@ void PlayerController::Move(int auto_move) {
   if (is_sit) return;
   if (IsAttacking()) return;
 
-  const float horizontal = JoystickHorizontal();
-  const bool left_key = Input::GetKey(Key::Left);
-  const bool right_key = Input::GetKey(Key::Right);
+  const float horizontal = Actions::MoveAxis().x;
+  const bool left_key = Actions::Held(Action::MoveLeft);
+  const bool right_key = Actions::Held(Action::MoveRight);
   const float step = move_speed * engine::Time::DeltaTime();
   engine::GameObject& root = gameObject();
   if (horizontal < 0.0f || left_key || auto_move == 1) {
@@ -133,7 +148,7 @@ void PlayerController::Sit(int auto_mode) {
     SetAnimBool("is_sit", false);
     return;
   }
-  if (auto_mode == 0 && JoystickVertical() != -1.0f && !Input::GetKey(Key::Down)) {
+  if (auto_mode == 0 && Actions::MoveAxis().y != -1.0f && !Actions::Held(Action::MoveDown)) {
     is_sit = false;
     SetAnimBool("is_sit", false);
     return;
@@ -256,16 +271,6 @@ void PlayerController::SetAnimBool(const char* name, bool value) {
 
 void PlayerController::PlayState(const char* state) {
   if (engine::Animator* anim = m_anim.Get()) anim->Play(state);
-}
-
-float PlayerController::JoystickHorizontal() const {
-  const engine::FloatingJoystick* stick = joystick.Get();
-  return stick != nullptr ? stick->Horizontal() : engine::Input::PadAxes().x;
-}
-
-float PlayerController::JoystickVertical() const {
-  const engine::FloatingJoystick* stick = joystick.Get();
-  return stick != nullptr ? stick->Vertical() : engine::Input::PadAxes().y;
 }
 
 }  // namespace dotori

@@ -6,20 +6,20 @@
 
 #include "platform/core/component.h"
 #include "platform/core/object_ref.h"
+#include "platform/input/actions.h"
 
 namespace engine {
 class Animator;
 class CapsuleCollider2D;
-class FloatingJoystick;
 class Image;
 class Rigidbody2D;
 }  // namespace engine
 
 namespace dotori {
 
-// Turns the joystick, the on-screen buttons, the keys and auto-play's signals into walking,
-// jumping, dropping through platforms, sitting, the basic attack and the three skill buttons,
-// which share one cool-down.
+// Turns the player's actions (the on-screen stick and buttons, keys, the pad) and auto-play's
+// signals into walking, jumping, dropping through platforms, sitting, the basic attack and the
+// three skill buttons, which share one cool-down. The stick is the action layer's move axis.
 class PlayerController : public engine::Component {
  public:
   static constexpr float DEFAULT_SPEED = 2.0f;
@@ -36,7 +36,6 @@ class PlayerController : public engine::Component {
   engine::ComponentRef<engine::CapsuleCollider2D> m_body_collider;
   engine::ComponentRef<engine::Animator> m_anim;
   engine::ObjectRef m_model;
-  engine::ComponentRef<engine::FloatingJoystick> joystick;
   float move_speed = 2.0f;
   float jump_power = 12.0f;
   std::array<engine::ComponentRef<engine::Image>, kSkillGageCount> skill_gage;
@@ -68,9 +67,10 @@ class PlayerController : public engine::Component {
  private:
   void SetAnimBool(const char* name, bool value);
   void PlayState(const char* state);
-  float JoystickHorizontal() const;
-  float JoystickVertical() const;
-  void ReadKeys();
+  void ReadActions();
+  // The on-screen attack and skill buttons act at once, even while dead or stunned, as buttons
+  // bound to the operations would; the jump button acts as the Space key does.
+  void OnScreenAction(engine::Action action);
 };
 
 }  // namespace dotori

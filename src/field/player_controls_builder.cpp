@@ -1,8 +1,6 @@
 #include "field/player_controls_builder.h"
 
 #include <array>
-#include <cstdio>
-#include <functional>
 #include <string>
 
 #include "field/field_art.h"
@@ -10,9 +8,11 @@
 #include "field/player_controller.h"
 #include "platform/core/game_object.h"
 #include "platform/core/scene.h"
+#include "platform/input/actions.h"
 #include "platform/ui/button.h"
 #include "platform/ui/floating_joystick.h"
 #include "platform/ui/image.h"
+#include "platform/ui/label.h"
 #include "platform/ui/ui_rect.h"
 #include "platform/core/zero_padded.h"
 
@@ -28,8 +28,14 @@ constexpr float kSkillButtonSize = 150.0f;
 constexpr Vec2 kAttackButtonAt{-70.0f, -70.0f};
 // Skill buttons 1 to 3 in an arc round the attack button: left of it, up-left, above.
 constexpr std::array<Vec2, 3> kSkillButtonAt{{{-320.0f, -60.0f}, {-290.0f, -250.0f}, {-90.0f, -320.0f}}};
+// Left of the skills: a touch screen has no Space key.
+constexpr Vec2 kJumpButtonAt{-500.0f, -60.0f};
+constexpr int kJumpCaptionFont = 40;
 constexpr float kStickBackgroundSize = 260.0f;
 constexpr float kStickHandleSize = 120.0f;
+// A thumb resting near where it landed reads as no input; beyond that the stick reads one of
+// eight directions, so "straight down" (sit, drop through) covers a whole sector.
+constexpr float kStickDeadZone = 0.25f;
 constexpr engine::Color kShade{0, 0, 0, 150};
 constexpr engine::Color kInvisible{0, 0, 0, 0};
 
@@ -61,11 +67,12 @@ engine::Image& CoolDownShade(GameObject& button) {
   return image;
 }
 
+// A HUD button feeds its action; the character hears it at once.
 GameObject& ActionButton(GameObject& parent, std::string name, const char* sprite, Vec2 at, float size,
-                         std::function<void()> on_click) {
+                         engine::Action action) {
   GameObject& button = Box(parent, std::move(name), kBottomRight, kBottomRight, at, {size, size});
   Picture(button, sprite);
-  button.AddComponent<engine::Button>().onClick.AddListener(std::move(on_click));
+  button.AddComponent<engine::Button>().onClick.AddListener([action] { engine::Actions::PressOnScreen(action); });
   return button;
 }
 
@@ -78,6 +85,8 @@ engine::FloatingJoystick& BuildJoystick(GameObject& controls) {
   rect.size_delta = {0.0f, 0.0f};
   Picture(area, "", kInvisible);
   auto& stick = area.AddComponent<engine::FloatingJoystick>();
+  stick.dead_zone = kStickDeadZone;
+  stick.eight_directions = true;
   GameObject& background = UiObject(area, "Background");
   auto& background_rect = background.AddComponent<engine::UiRect>();
   background_rect.size_delta = {kStickBackgroundSize, kStickBackgroundSize};
@@ -101,33 +110,39 @@ GameObject& BuildPlayerControls(GameObject& hud) {
 
   PlayerController* controller = nullptr;
   if (GameObject* player = scene.Find(field_names::kPlayer)) controller = player->GetComponent<PlayerController>();
-  const engine::ComponentRef<PlayerController> target =
-      controller != nullptr ? controller->RefAs(controller) : engine::ComponentRef<PlayerController>{};
 
-  engine::FloatingJoystick& stick = BuildJoystick(controls);
+  BuildJoystick(controls);
+
+  GameObject& jump = ActionButton(controls, field_names::kJumpButton, field_art::kSkillButton, kJumpButtonAt,
+                                  kSkillButtonSize, engine::Action::Jump);
+  GameObject& caption = UiObject(jump, "Caption");
+  caption.AddComponent<engine::UiRect>().Stretch();
+  auto& caption_text = caption.AddComponent<engine::Label>();
+  caption_text.SetText("점프");
+  caption_text.font_size = kJumpCaptionFont;
+  caption_text.bold = true;
+  caption_text.horizontal = engine::HorizontalAlign::Center;
+  caption_text.vertical = engine::VerticalAlign::Middle;
 
   GameObject& attack = ActionButton(controls, field_names::kAttackButton, field_art::kAttackButton, kAttackButtonAt,
-                                    kAttackButtonSize, [target] {
-                                      if (PlayerController* c = target.Get()) c->Attack();
-                                    });
+                                    kAttackButtonSize, engine::Action::Attack);
   engine::Image& attack_shade = CoolDownShade(attack);
 
+  constexpr std::array<engine::Action, 3> kSkillActions{engine::Action::Skill1, engine::Action::Skill2,
+                                                         engine::Action::Skill3};
   std::array<engine::Image*, 3> skill_shades{};
-  for (int i = 0; i < 3; ++i) {
-    const std::string name = field_names::kSkillButtonPrefix + engine::ZeroPadded(i + 1, 2);
-    GameObject& button = ActionButton(controls, name, field_art::kSkillButton,
-                                      kSkillButtonAt[static_cast<std::size_t>(i)], kSkillButtonSize, [target, i] {
-                                        if (PlayerController* c = target.Get()) c->Skill(i);
-                                      });
+  for (std::size_t i = 0; i < kSkillActions.size(); ++i) {
+    const std::string name = field_names::kSkillButtonPrefix + engine::ZeroPadded(static_cast<std::int64_t>(i + 1), 2);
+    GameObject& button = ActionButton(controls, name, field_art::kSkillButton, kSkillButtonAt[i], kSkillButtonSize,
+                                      kSkillActions[i]);
     // The skill's picture, set by the skill window and the HUD.
     GameObject& icon = UiObject(button, field_names::kButtonIcon);
     icon.AddComponent<engine::UiRect>().Stretch(18.0f, 18.0f, 18.0f, 18.0f);
     Picture(icon, field_art::kEmptySkillIcon).raycast_target = false;
-    skill_shades[static_cast<std::size_t>(i)] = &CoolDownShade(button);
+    skill_shades[i] = &CoolDownShade(button);
   }
 
   if (controller != nullptr) {
-    controller->joystick = stick.RefAs(&stick);
     controller->skill_gage[0] = attack_shade.RefAs(&attack_shade);
     for (std::size_t i = 0; i < skill_shades.size(); ++i) {
       controller->skill_gage[i + 1] = skill_shades[i]->RefAs(skill_shades[i]);

@@ -36,7 +36,9 @@ void FirstConnectionManager::Start() {
   }
   // A save that cannot be read waits for the player's choice; it gets neither load nor kit.
   if (SaveProblem::Active()) return;
-  if (prefs->first_login != 0) {
+  // Stored records mean a returning player even when first_login says otherwise: the kit never
+  // replaces them.
+  if (prefs->returning_player()) {
     prefs->LoadPlayerData();
   } else {
     OpenTutorial.Raise();

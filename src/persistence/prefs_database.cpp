@@ -1,38 +1,26 @@
 #include "persistence/prefs_database.h"
 
+#include <algorithm>
+#include <cmath>
+#include <filesystem>
+#include <string>
+#include <system_error>
 #include <utility>
 
 #include "data/data_manager.h"
-#include "persistence/prefs_scalar_members.h"
+#include "persistence/loaded_record_limits.h"
+#include "persistence/record_keys.h"
+#include "persistence/record_loss.h"
 #include "persistence/save_problem.h"
 #include "persistence/save_state_dump.h"
 #include "persistence/save_storage.h"
 #include "persistence/serialization.h"
+#include "persistence/stored_settings.h"
 #include "platform/core/log.h"
 #include "platform/store/key_value_store.h"
 
 namespace dotori {
 namespace {
-
-// "Missing" values. The "Reset" values are the same.
-std::int32_t MissingInt(std::string_view key) {
-  if (key == "mob_index") return 1;
-  if (key == "use_skill01" || key == "use_skill02" || key == "use_skill03") return -1;
-  return 0;
-}
-
-float MissingFloat(std::string_view key) {
-  if (key == "exp_rate" || key == "gold_rate" || key == "drop_rate") return 1.0f;
-  if (key == "bgm_sound") return 0.5f;
-  if (key == "effect_sound") return 0.7f;
-  if (key == "boss_wait_time" || key == "boss_wait_time2" || key == "boss_wait_time3" || key == "boss_wait_time4" ||
-      key == "boss_wait_time5") {
-    return 9999.0f;
-  }
-  return 0.0f;
-}
-
-constexpr std::string_view kMissingNickname = "닉네임00";
 
 template <class... F>
 struct Overloaded : F... {
@@ -41,25 +29,77 @@ struct Overloaded : F... {
 template <class... F>
 Overloaded(F...) -> Overloaded<F...>;
 
-// One stored record: the store's text when it has the key, else the old save file.
+constexpr std::int32_t kInventorySlotSkill = 7;
+
+std::string_view KindName(engine::StoredKind kind) {
+  switch (kind) {
+    case engine::StoredKind::kMissing: return "nothing";
+    case engine::StoredKind::kInt: return "an int";
+    case engine::StoredKind::kFloat: return "a float";
+    case engine::StoredKind::kText: return "a text";
+    case engine::StoredKind::kIntBeyond32Bits: return "an int beyond 32 bits";
+    case engine::StoredKind::kBlob: return "a blob";
+  }
+  return "something else";
+}
+
+engine::StoredKind KindOfType(SettingType type) {
+  switch (type) {
+    case SettingType::Int: return engine::StoredKind::kInt;
+    case SettingType::Float: return engine::StoredKind::kFloat;
+    case SettingType::Text: return engine::StoredKind::kText;
+  }
+  return engine::StoredKind::kText;
+}
+
+std::string WhereTheStoreIs() {
+  return SaveStorage::DatabaseFile().empty() ? "the store" : SaveStorage::DatabaseFile().string();
+}
+
+// An old save file that holds something to read. A missing or empty one holds nothing.
+bool OldSaveFileHolds(std::string_view file) {
+  if (SaveStorage::DataFolder().empty()) return false;
+  const std::filesystem::path path = Serialization::LegacyFilePath(file);
+  std::error_code error;
+  const bool exists = std::filesystem::exists(path, error);
+  if (error) return true;  // reading it reports why it cannot be
+  if (!exists) return false;
+  if (!std::filesystem::is_regular_file(path, error)) return true;
+  return std::filesystem::file_size(path, error) != 0 || error;
+}
+
+// One stored record: the store's text when it has the key, else the old save file. A record
+// with neither is left new and its key added to `missing`.
 template <class T>
-bool LoadRecord(engine::KeyValueStore& store, std::string_view key, const T& current, std::string_view file, T& out) {
-  if (store.HasKey(key)) {
+bool LoadRecord(engine::KeyValueStore& store, std::string_view key, const T& current, std::string_view file, T& out,
+                std::vector<std::string_view>& missing) {
+  const engine::StoredKind kind = store.KindOf(key);
+  if (kind != engine::StoredKind::kMissing) {
+    if (kind != engine::StoredKind::kText) {
+      SaveProblem::ReportUnreadable("record \"" + std::string(key) + "\" in " + WhereTheStoreIs() + " holds " +
+                                    std::string(KindName(kind)) + ", not a text");
+      return false;
+    }
     auto loaded = Serialization::FromString<T>(store.GetString(key, ""));
     if (!loaded) {
-      const std::string where = SaveStorage::DatabaseFile().empty() ? "the store" : SaveStorage::DatabaseFile().string();
-      SaveProblem::ReportUnreadable("record \"" + std::string(key) + "\" in " + where + ": " + loaded.error().reason);
+      SaveProblem::ReportUnreadable("record \"" + std::string(key) + "\" in " + WhereTheStoreIs() + ": " +
+                                    loaded.error().reason);
       return false;
     }
     out = std::move(loaded).value();
     return true;
   }
+  // A returning player's record with no old file to read is lost, and no new file is made.
+  if (!OldSaveFileHolds(file)) {
+    out = current;
+    missing.push_back(key);
+    return true;
+  }
   auto loaded = Serialization::BinaryDeserialize(current, file);
   if (!loaded) {
-    std::filesystem::path path;
-    if (!SaveStorage::DataFolder().empty()) path = Serialization::LegacyFilePath(file);
+    std::filesystem::path path = Serialization::LegacyFilePath(file);
     std::error_code error;
-    if (!path.empty() && !std::filesystem::exists(path, error)) path.clear();
+    if (!std::filesystem::exists(path, error)) path.clear();
     SaveProblem::ReportUnreadable("old save file for \"" + std::string(key) + "\": " + loaded.error().reason, path);
     return false;
   }
@@ -67,7 +107,30 @@ bool LoadRecord(engine::KeyValueStore& store, std::string_view key, const T& cur
   return true;
 }
 
+// The most inventory slots the slot skill can give: the start plus its full power.
+std::int32_t MaxSlotCount(const DataManager& data) {
+  const SkillData* skill = data.skill_data.Find(kInventorySlotSkill);
+  const std::int64_t power = skill == nullptr ? 0 : std::int64_t{skill->max_level} * skill->value;
+  return static_cast<std::int32_t>(std::clamp<std::int64_t>(PlayerData{}.slot_count + power, PlayerData{}.slot_count,
+                                                            PlayerData::MAX_INTEGER));
+}
+
 }  // namespace
+
+PrefsDatabase::PrefsDatabase() {
+  for (std::size_t i = 0; i < kSettingCount; ++i) {
+    const StoredSetting& setting = kStoredSettings[i];
+    ikey_list[i] = setting.key;
+    std::visit(Overloaded{
+                   [&](std::int32_t PrefsDatabase::*field) { this->*field = std::get<std::int32_t>(setting.fresh); },
+                   [&](float PrefsDatabase::*field) { this->*field = std::get<float>(setting.fresh); },
+                   [&](std::string PrefsDatabase::*field) {
+                     this->*field = std::string(std::get<std::string_view>(setting.fresh));
+                   },
+               },
+               setting.member);
+  }
+}
 
 PrefsDatabase::~PrefsDatabase() { instance.Release(this); }
 
@@ -84,27 +147,72 @@ void PrefsDatabase::OnApplicationQuit() { SaveAllData(); }
 engine::KeyValueStore& PrefsDatabase::store() const { return SaveStorage::Store(); }
 
 void PrefsDatabase::GameInit() {
-  for (std::size_t i = 0; i < kSettingCount; ++i) {
-    const std::string_view key = ikey_list[i];
-    std::visit(Overloaded{
-                   [&](std::int32_t PrefsDatabase::*field) { this->*field = LoadDataTypeInt(key); },
-                   [&](float PrefsDatabase::*field) { this->*field = LoadDataTypeFloat(key); },
-                   [&](std::string PrefsDatabase::*field) { this->*field = LoadDataTypeString(key); },
-               },
-               kScalarMembers[i]);
-  }
+  std::vector<std::string> damage;
+  for (const StoredSetting& setting : kStoredSettings) LoadSetting(setting, damage);
   is_load = true;
   exp_rate = 1.0f;
   gold_rate = 1.0f;
-  returning_player_ = first_login != 0;
+  bool records_stored = false;
+  for (std::string_view key : kRecordKeys) records_stored = records_stored || store().HasKey(key);
+  returning_player_ = first_login != 0 || records_stored;
+  if (!damage.empty()) {
+    std::string what = "settings in " + WhereTheStoreIs() + ":";
+    for (const std::string& line : damage) what += " " + line + ";";
+    what.pop_back();
+    SaveProblem::ReportUnreadable(std::move(what));
+  } else if (first_login == 0 && records_stored) {
+    engine::Log("save: first_login says a first launch, but the store holds the player's records; they are loaded");
+  }
 }
 
-std::int32_t PrefsDatabase::LoadDataTypeInt(std::string_view key) const { return store().GetInt(key, MissingInt(key)); }
+void PrefsDatabase::LoadSetting(const StoredSetting& setting, std::vector<std::string>& damage) {
+  const engine::StoredKind kind = store().KindOf(setting.key);
+  const std::string key(setting.key);
+  if (kind != engine::StoredKind::kMissing && kind != KindOfType(setting.type())) {
+    damage.push_back(key + " holds " + std::string(KindName(kind)) + ", not " +
+                     std::string(KindName(KindOfType(setting.type()))));
+  }
+  const bool readable = kind == KindOfType(setting.type());
+  std::visit(Overloaded{
+                 [&](std::int32_t PrefsDatabase::*field) {
+                   const std::int32_t value = readable ? LoadDataTypeInt(key) : std::get<std::int32_t>(setting.missing);
+                   if (setting.allowed(value)) {
+                     this->*field = value;
+                     return;
+                   }
+                   damage.push_back(key + " holds " + std::to_string(value) + ", which the game never stores");
+                   this->*field = std::get<std::int32_t>(setting.missing);
+                 },
+                 [&](float PrefsDatabase::*field) {
+                   const float value = readable ? LoadDataTypeFloat(key) : std::get<float>(setting.missing);
+                   if (std::isfinite(value)) {
+                     this->*field = value;
+                     return;
+                   }
+                   damage.push_back(key + " holds a float beyond the float range");
+                   this->*field = std::get<float>(setting.missing);
+                 },
+                 [&](std::string PrefsDatabase::*field) {
+                   this->*field =
+                       readable ? LoadDataTypeString(key) : std::string(std::get<std::string_view>(setting.missing));
+                 },
+             },
+             setting.member);
+}
 
-float PrefsDatabase::LoadDataTypeFloat(std::string_view key) const { return store().GetFloat(key, MissingFloat(key)); }
+std::int32_t PrefsDatabase::LoadDataTypeInt(std::string_view key) const {
+  const StoredSetting* setting = FindStoredSetting(key);
+  return store().GetInt(key, setting != nullptr ? std::get<std::int32_t>(setting->missing) : 0);
+}
+
+float PrefsDatabase::LoadDataTypeFloat(std::string_view key) const {
+  const StoredSetting* setting = FindStoredSetting(key);
+  return store().GetFloat(key, setting != nullptr ? std::get<float>(setting->missing) : 0.0f);
+}
 
 std::string PrefsDatabase::LoadDataTypeString(std::string_view key) const {
-  return store().GetString(key, kMissingNickname);
+  const StoredSetting* setting = FindStoredSetting(key);
+  return store().GetString(key, setting != nullptr ? std::get<std::string_view>(setting->missing) : "닉네임00");
 }
 
 void PrefsDatabase::LoadPlayerData() {
@@ -120,15 +228,19 @@ void PrefsDatabase::LoadPlayerData() {
   InventoryData inventory;
   RecordData record;
   SkillMap skills;
+  std::vector<std::string_view> missing;
   const bool loaded =
-      LoadRecord(s, kPlayerDataKey, data->player_data, Serialization::player_data_file, player) &&
-      LoadRecord(s, kInventoryDataKey, data->inventory_data, Serialization::inventory_data_file, inventory) &&
-      LoadRecord(s, kRecordDataKey, data->record_data, Serialization::record_data_file, record) &&
-      LoadRecord(s, kSkillDataKey, data->skill_data, Serialization::skill_data_file, skills);
-  if (!loaded) {
+      LoadRecord(s, kPlayerDataKey, data->player_data, Serialization::player_data_file, player, missing) &&
+      LoadRecord(s, kInventoryDataKey, data->inventory_data, Serialization::inventory_data_file, inventory, missing) &&
+      LoadRecord(s, kRecordDataKey, data->record_data, Serialization::record_data_file, record, missing) &&
+      LoadRecord(s, kSkillDataKey, data->skill_data, Serialization::skill_data_file, skills, missing);
+  // A lost record is never silent: the store is copied before the new record is saved over it.
+  if (!loaded || (!missing.empty() && !RecordLoss::Report(missing))) {
     is_load = false;
     return;
   }
+  KeepLoadedFiguresInRange(player, MaxSlotCount(*data));
+  KeepWornIndexesValid(inventory);
   data->player_data = std::move(player);
   data->inventory_data = std::move(inventory);
   data->record_data = std::move(record);
@@ -178,7 +290,7 @@ void PrefsDatabase::SavePrefData() {
                    [&](float PrefsDatabase::*field) { s.SetFloat(key, this->*field); },
                    [&](std::string PrefsDatabase::*field) { s.SetString(key, this->*field); },
                },
-               kScalarMembers[i]);
+               kStoredSettings[i].member);
   }
   s.Save();
   EndBatch(s, true);
@@ -225,14 +337,15 @@ void PrefsDatabase::EndBatch(engine::KeyValueStore& s, bool written) {
 }
 
 void PrefsDatabase::ResetAllData() {
-  for (std::size_t i = 0; i < kSettingCount; ++i) {
-    const std::string_view key = ikey_list[i];
+  for (const StoredSetting& setting : kStoredSettings) {
     std::visit(Overloaded{
-                   [&](std::int32_t PrefsDatabase::*field) { this->*field = MissingInt(key); },
-                   [&](float PrefsDatabase::*field) { this->*field = MissingFloat(key); },
-                   [&](std::string PrefsDatabase::*field) { this->*field = std::string(kMissingNickname); },
+                   [&](std::int32_t PrefsDatabase::*field) { this->*field = std::get<std::int32_t>(setting.reset); },
+                   [&](float PrefsDatabase::*field) { this->*field = std::get<float>(setting.reset); },
+                   [&](std::string PrefsDatabase::*field) {
+                     this->*field = std::string(std::get<std::string_view>(setting.reset));
+                   },
                },
-               kScalarMembers[i]);
+               setting.member);
   }
   SaveAllData();
 }

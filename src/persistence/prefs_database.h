@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "data/inventory_data.h"
 #include "data/player_data.h"
@@ -11,7 +12,6 @@
 #include "data/single_instance.h"
 #include "data/skill_data.h"
 #include "persistence/record_text_cache.h"
-#include "persistence/setting_keys.h"
 #include "platform/core/component.h"
 
 namespace engine {
@@ -20,6 +20,11 @@ class KeyValueStore;
 
 namespace dotori {
 
+struct StoredSetting;
+
+// The number of scalar settings; their table is in stored_settings.h.
+inline constexpr std::size_t kSettingCount = 26;
+
 // The single holder of the scalar stored settings; it also writes and loads the four player
 // records. Other code reads and writes the fields directly and keeps them with SaveAllData.
 class PrefsDatabase : public engine::Component {
@@ -27,7 +32,8 @@ class PrefsDatabase : public engine::Component {
   // The latest one created; empty once it is destroyed.
   static inline SingleInstance<PrefsDatabase> instance;
 
-  PrefsDatabase() = default;
+  // Every setting at its "New" value.
+  PrefsDatabase();
   ~PrefsDatabase() override;
 
   void Awake() override;
@@ -46,45 +52,47 @@ class PrefsDatabase : public engine::Component {
   void ResetAllData();
 
   bool is_load = false;
-  std::int32_t first_login = 0;
-  float exp_rate = 1.0f;
-  float gold_rate = 1.0f;
-  float drop_rate = 1.0f;
-  std::int32_t mob_index = 0;
-  std::int32_t mob_level = 0;
-  std::int32_t equip_potion_code = 0;
-  float buff_time01 = 0.0f;
-  float buff_time02 = 0.0f;
-  std::int32_t buff_use01 = 0;
-  std::int32_t buff_use02 = 0;
-  float bgm_sound = 0.5f;
-  float effect_sound = 0.7f;
-  float boss_wait_time = 9999.0f;
-  float boss_wait_time2 = 9999.0f;
-  float boss_wait_time3 = 9999.0f;
-  float boss_wait_time4 = 9999.0f;
-  float boss_wait_time5 = 9999.0f;
-  float marget_time = 0.0f;
-  std::int32_t time_attack_record = 0;
+  // The settings in stored order; their values before loading come from the settings table.
+  std::int32_t first_login{};
+  float exp_rate{};
+  float gold_rate{};
+  float drop_rate{};
+  std::int32_t mob_index{};
+  std::int32_t mob_level{};
+  std::int32_t equip_potion_code{};
+  float buff_time01{};
+  float buff_time02{};
+  std::int32_t buff_use01{};
+  std::int32_t buff_use02{};
+  float bgm_sound{};
+  float effect_sound{};
+  float boss_wait_time{};
+  float boss_wait_time2{};
+  float boss_wait_time3{};
+  float boss_wait_time4{};
+  float boss_wait_time5{};
+  float marget_time{};
+  std::int32_t time_attack_record{};
   std::string nickname;
-  std::int32_t rebirth_count = 0;
-  std::int32_t use_skill01 = -1;
-  std::int32_t use_skill02 = -1;
-  std::int32_t use_skill03 = -1;
-  std::int32_t update_reward_v35 = 0;
-  std::array<std::string_view, kSettingCount> ikey_list = KeyList();
+  std::int32_t rebirth_count{};
+  std::int32_t use_skill01{};
+  std::int32_t use_skill02{};
+  std::int32_t use_skill03{};
+  std::int32_t update_reward_v35{};
+  std::array<std::string_view, kSettingCount> ikey_list{};
+
+  // The store holds a returning player's save: first_login is set, or records are stored (a
+  // first launch never gives its kit over them).
+  bool returning_player() const { return returning_player_; }
 
   // The stored records have replaced the registry's new ones in this load of the scene.
   bool records_loaded() const { return records_loaded_; }
 
  private:
-  static constexpr std::array<std::string_view, kSettingCount> KeyList() {
-    std::array<std::string_view, kSettingCount> keys{};
-    for (std::size_t i = 0; i < kSettingCount; ++i) keys[i] = kSettingKeys[i].key;
-    return keys;
-  }
-
   engine::KeyValueStore& store() const;
+  // Reads one setting into its field; a stored value the game could not have written is added
+  // to `damage` and the field takes its "Missing" value.
+  void LoadSetting(const StoredSetting& setting, std::vector<std::string>& damage);
   void EndBatch(engine::KeyValueStore& store, bool written);
 
   // The store said this is a returning player, so its records must not be written over

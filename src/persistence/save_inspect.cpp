@@ -10,7 +10,7 @@
 #include "persistence/save_files.h"
 #include "persistence/save_state_dump.h"
 #include "persistence/serialization.h"
-#include "persistence/setting_keys.h"
+#include "persistence/record_keys.h"
 #include "platform/store/data_folder.h"
 #include "platform/store/sqlite_store.h"
 
@@ -63,12 +63,12 @@ int RunSaveInspect(const std::string& data_dir, std::ostream& out, std::ostream&
   }
   const std::filesystem::path database = folder.path / engine::SqliteStore::kFileName;
   std::error_code error;
-  if (!std::filesystem::is_regular_file(database, error)) {
+  if (!std::filesystem::exists(std::filesystem::symlink_status(database, error))) {
     err << "dotori: there is no save in " << folder.path.string() << " (no " << engine::SqliteStore::kFileName << ")\n";
     return 1;
   }
   engine::StoreOpenResult opened =
-      engine::SqliteStore::Open(database, [&err](std::string_view line) { err << line << '\n'; });
+      engine::SqliteStore::OpenReadOnly(database, [&err](std::string_view line) { err << line << '\n'; });
   if (opened.status != engine::StoreOpenStatus::kOpened) {
     err << "dotori: " << database.string() << " cannot be read (" << engine::StoreOpenStatusName(opened.status)
         << "): " << opened.reason << '\n';
@@ -90,7 +90,8 @@ int RunSaveInspect(const std::string& data_dir, std::ostream& out, std::ostream&
       InspectRecord<RecordData>(store, folder.path, kRecordDataKey, Serialization::record_data_file, err, all_read);
   records[std::string(kSkillDataKey)] =
       InspectRecord<SkillMap>(store, folder.path, kSkillDataKey, Serialization::skill_data_file, err, all_read);
-  out << report.dump(2) << '\n';
+  // Stored texts are bytes another program may have written: invalid UTF-8 becomes U+FFFD.
+  out << report.dump(2, ' ', false, Json::error_handler_t::replace) << '\n';
   return all_read ? 0 : 1;
 }
 

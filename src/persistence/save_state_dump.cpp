@@ -5,10 +5,10 @@
 #include <cstdlib>
 
 #include "data/data_manager.h"
-#include "persistence/prefs_scalar_members.h"
 #include "persistence/record_json.h"
+#include "persistence/record_keys.h"
 #include "persistence/save_storage.h"
-#include "persistence/setting_keys.h"
+#include "persistence/stored_settings.h"
 #include "platform/core/state_dump.h"
 
 namespace dotori {
@@ -50,8 +50,8 @@ nlohmann::json SettingsSection() {
   const PrefsDatabase* prefs = PrefsDatabase::instance.get();
   if (prefs == nullptr) return nlohmann::json(StoredSettingsJson(SaveStorage::Store()));
   nlohmann::json out = nlohmann::json::object();
-  for (std::size_t i = 0; i < kSettingCount; ++i) {
-    std::visit([&](auto member) { PutScalar(out[std::string(kSettingKeys[i].key)], prefs->*member); }, kScalarMembers[i]);
+  for (const StoredSetting& setting : kStoredSettings) {
+    std::visit([&](auto member) { PutScalar(out[std::string(setting.key)], prefs->*member); }, setting.member);
   }
   return out;
 }
@@ -65,13 +65,13 @@ void RegisterSaveStateDump() {
 
 nlohmann::ordered_json StoredSettingsJson(const engine::KeyValueStore& store) {
   nlohmann::ordered_json out = nlohmann::ordered_json::object();
-  for (const SettingKey& setting : kSettingKeys) {
+  for (const StoredSetting& setting : kStoredSettings) {
     nlohmann::ordered_json& slot = out[std::string(setting.key)];
     if (!store.HasKey(setting.key)) {
       slot = nullptr;
       continue;
     }
-    switch (setting.type) {
+    switch (setting.type()) {
       case SettingType::Int: slot = store.GetInt(setting.key, 0); break;
       case SettingType::Float: PutScalar(slot, store.GetFloat(setting.key, 0.0f)); break;
       case SettingType::Text: slot = store.GetString(setting.key, ""); break;

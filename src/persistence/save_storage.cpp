@@ -2,10 +2,13 @@
 
 #include <optional>
 #include <utility>
+#include <vector>
 
+#include "persistence/save_outcome.h"
 #include "persistence/save_problem.h"
 #include "platform/core/log.h"
 #include "platform/store/data_folder.h"
+#include "platform/store/data_folder_lock.h"
 #include "platform/store/in_memory_store.h"
 #include "platform/store/sqlite_store.h"
 #include "platform/store/store_backup.h"
@@ -15,6 +18,7 @@ namespace dotori {
 namespace {
 
 struct Storage {
+  std::unique_ptr<engine::DataFolderLock> folder_lock;
   std::unique_ptr<engine::KeyValueStore> store;
   std::filesystem::path data_folder;
   std::filesystem::path database_file;
@@ -59,16 +63,25 @@ bool SaveStorage::OpenDatabase(const std::filesystem::path& folder) {
   return false;
 }
 
-bool SaveStorage::OpenForRun(const std::string& data_dir, std::string& error) {
+SaveStorage::RunStart SaveStorage::OpenForRun(const std::string& data_dir, std::string& error) {
   std::optional<std::filesystem::path> override_folder;
   if (!data_dir.empty()) override_folder = std::filesystem::path(data_dir);
   const engine::DataFolderResult folder = engine::PrepareDataFolder(override_folder);
   if (!folder.ok) {
     error = folder.error;
-    return false;
+    return RunStart::kFolderUnusable;
   }
+  // Held before the database is even looked at: two instances starting at once would otherwise
+  // both create it, and one would take the other's fresh file for a stranger's.
+  engine::DataFolderLockResult held = engine::DataFolderLock::Acquire(folder.path);
+  if (held.status != engine::DataFolderLockStatus::kHeld) {
+    error = held.reason;
+    return held.status == engine::DataFolderLockStatus::kHeldElsewhere ? RunStart::kAlreadyRunning
+                                                                        : RunStart::kFolderUnusable;
+  }
+  State().folder_lock = std::move(held.lock);
   OpenDatabase(folder.path);
-  return true;
+  return RunStart::kOpened;
 }
 
 void SaveStorage::Install(std::unique_ptr<engine::KeyValueStore> store, std::filesystem::path data_folder,
@@ -94,11 +107,32 @@ const std::filesystem::path& SaveStorage::DataFolder() { return State().data_fol
 
 const std::filesystem::path& SaveStorage::DatabaseFile() { return State().database_file; }
 
+bool SaveStorage::WaitForSaves() {
+  Storage& state = State();
+  return !state.store || state.store->UnstoredKeys().empty();
+}
+
 void SaveStorage::Close() {
   Storage& state = State();
+  if (state.store) {
+    const std::vector<std::string> unstored = state.store->UnstoredKeys();
+    if (!unstored.empty()) {
+      std::string keys;
+      for (const std::string& key : unstored) keys += (keys.empty() ? "" : ", ") + key;
+      const std::string what = "settings: the latest save of " + keys + " never reached " +
+                               (state.database_file.empty() ? std::string("the store") : state.database_file.string());
+      engine::Log("save: " + what);
+      SaveOutcome::NoteNotStored(what);
+    }
+  }
   state.store.reset();
   state.data_folder.clear();
   state.database_file.clear();
+}
+
+void SaveStorage::EndRun() {
+  Close();
+  State().folder_lock.reset();
 }
 
 }  // namespace dotori

@@ -17,9 +17,16 @@ class SaveStorage {
   // is left exactly as it was. False when the database could not be used.
   static bool OpenDatabase(const std::filesystem::path& folder);
 
+  enum class RunStart {
+    kOpened,          // the folder is held by this run and its store is open (or stands in)
+    kFolderUnusable,  // the folder cannot be made, written or locked
+    kAlreadyRunning,  // another instance holds the folder; nothing in it was touched
+  };
+
   // The app's start: the folder given by --data-dir, or the player's data folder, created when
-  // missing, then OpenDatabase. False with `error` set when the folder cannot be prepared.
-  static bool OpenForRun(const std::string& data_dir, std::string& error);
+  // missing; then the folder is held for the whole run, so a second instance cannot write the
+  // same save, and OpenDatabase. `error` says why when it is not kOpened.
+  static RunStart OpenForRun(const std::string& data_dir, std::string& error);
 
   // Uses `store` from now on (tests use an in-memory one); `data_folder` holds the old save
   // files and may be empty; `database_file` is the file behind the store, if any.
@@ -34,8 +41,16 @@ class SaveStorage {
   // empty when the saves live only in memory.
   static const std::filesystem::path& DatabaseFile();
 
-  // Closes the store (its last commit is already on disk) and forgets the folder.
+  // Waits until every save handed to the store so far has reached the disk or failed; true
+  // when nothing is missing from it. For whoever reads the file from outside while the game runs.
+  static bool WaitForSaves();
+
+  // Closes the store, waiting for its last commit, and forgets the folder. Values whose
+  // latest write never reached the disk are noted as not stored, for the exit code.
   static void Close();
+
+  // The end of the run: Close, then lets go of the folder for the next instance.
+  static void EndRun();
 };
 
 }  // namespace dotori

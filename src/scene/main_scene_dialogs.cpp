@@ -74,6 +74,14 @@ void BuildReviewDialog(engine::GameObject& dialogs, PopupUiManager& popup) {
   popup.review_popup = dialog.Ref();
 }
 
+// Asked by Back when no window is open.
+void BuildQuitDialog(engine::GameObject& dialogs, PopupUiManager& popup) {
+  engine::GameObject& dialog = DialogPanel(dialogs, paths::kQuitDialog, "게임을 종료하시겠습니까?");
+  DialogButton(dialog, paths::kQuitButton, "종료", -150.0f, CallDialog(dialog, &DialogButtonEvent::QuitButton));
+  DialogButton(dialog, paths::kCloseButton, "취소", 150.0f, CallDialog(dialog, &DialogButtonEvent::CloseButton));
+  popup.quit_dialog_popup = dialog.Ref();
+}
+
 void BuildUpdateDialog(engine::GameObject& dialogs, UpdateReward& update_reward) {
   engine::GameObject& dialog =
       DialogPanel(dialogs, paths::kUpdateDialog,
@@ -95,7 +103,7 @@ void BuildSaveProblemDialog(engine::GameObject& dialogs) {
   message->font_size = kSaveProblemFont;
   SaveProblemDialog& problem = dialogs.AddComponent<SaveProblemDialog>();
   engine::ComponentRef<SaveProblemDialog> ref = problem.RefAs(&problem);
-  DialogButton(dialog, "QuitButton", "게임 종료", -180.0f, [ref] {
+  DialogButton(dialog, paths::kQuitButton, "게임 종료", -180.0f, [ref] {
     if (SaveProblemDialog* p = ref.Get()) p->QuitButton();
   });
   engine::Button& start_over = DialogButton(dialog, "StartOverButton", "새로 시작", 180.0f, [ref] {
@@ -111,6 +119,7 @@ void BuildSaveProblemDialog(engine::GameObject& dialogs) {
 void BuildDialogs(engine::GameObject& dialogs, MainSceneManagers& managers) {
   BuildMainDialog(dialogs, *managers.popup_ui_manager);
   BuildReviewDialog(dialogs, *managers.popup_ui_manager);
+  BuildQuitDialog(dialogs, *managers.popup_ui_manager);
   BuildUpdateDialog(dialogs, *managers.update_reward);
   BuildSaveProblemDialog(dialogs);
 }

@@ -64,6 +64,8 @@ inline constexpr const char* kAdsDialogPopup = "AdsDialogPopup";
 inline constexpr const char* kUpdateDialog = "UpdateDialog";
 inline constexpr const char* kSaveProblemDialog = "SaveProblemDialog";
 inline constexpr const char* kRebirthDialog = "RebirthDialog";
+inline constexpr const char* kQuitDialog = "QuitDialog";
+inline constexpr const char* kQuitButton = "QuitButton";
 // The death panel's revival choices, in its content.
 inline constexpr const char* kReviveButton = "ReviveButton";
 inline constexpr const char* kTalismanButton = "TalismanButton";

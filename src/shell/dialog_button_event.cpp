@@ -18,4 +18,9 @@ void DialogButtonEvent::ReviewButton() {
   gameObject().SetActive(false);
 }
 
+void DialogButtonEvent::QuitButton() {
+  if (AudioManager::instance) AudioManager::instance->PlayClickSound();
+  engine::DeviceServices::Current().Quit();
+}
+
 }  // namespace dotori

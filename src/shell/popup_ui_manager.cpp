@@ -1,9 +1,16 @@
 #include "shell/popup_ui_manager.h"
 
+#include <algorithm>
+#include <array>
+#include <vector>
+
 #include "persistence/first_connection_manager.h"
+#include "persistence/record_loss.h"
 #include "platform/core/game_object.h"
+#include "platform/input/actions.h"
 #include "platform/ui/label.h"
 #include "shell/audio_manager.h"
+#include "shell/dialog_button_event.h"
 #include "shell/game_manager.h"
 
 namespace dotori {
@@ -14,6 +21,15 @@ void PopupUiManager::Awake() {
   instance.Replace(this);
   // A first launch opens the tutorial.
   Listen(FirstConnectionManager::OpenTutorial, [this] { OpenTutorial(); });
+  // Records found missing at load: the player learns where the old save was copied.
+  Listen(RecordLoss::Found, [this] {
+    SetDialogMsg(RecordLoss::Message());
+    OpenMainDialog();
+  });
+}
+
+void PopupUiManager::Update() {
+  if (engine::Actions::Pressed(engine::Action::Back)) Back();
 }
 
 void PopupUiManager::OnDestroy() { instance.Release(this); }
@@ -184,6 +200,73 @@ void PopupUiManager::AllPopupDown() {
   CloseTutorial();
   CloseGuide();
   CloseAdsDialog();
+}
+
+void PopupUiManager::OpenQuitDialog() {
+  Show(quit_dialog_popup);
+  PlayPop(true);
+}
+
+void PopupUiManager::Back() {
+  if (engine::GameObject* window = TopWindow()) {
+    CloseByBack(*window);
+    return;
+  }
+  OpenQuitDialog();
+}
+
+engine::GameObject* PopupUiManager::TopWindow() const {
+  // The layers the windows live in, in drawing order: a later one is drawn over an earlier one.
+  std::vector<engine::GameObject*> layers;
+  for (const engine::ObjectRef* ref : {&status_popup, &main_dialog_popup, &quit_dialog_popup}) {
+    engine::GameObject* window = ref->Get();
+    engine::GameObject* layer = window != nullptr ? window->parent() : nullptr;
+    if (layer != nullptr && std::find(layers.begin(), layers.end(), layer) == layers.end()) layers.push_back(layer);
+  }
+  std::sort(layers.begin(), layers.end(), [](const engine::GameObject* a, const engine::GameObject* b) {
+    return a->SiblingIndex() < b->SiblingIndex();
+  });
+  for (auto layer = layers.rbegin(); layer != layers.rend(); ++layer) {
+    if (!(*layer)->activeInHierarchy()) continue;
+    for (std::size_t i = (*layer)->ChildCount(); i > 0; --i) {
+      engine::GameObject& child = (*layer)->Child(i - 1);
+      if (child.activeSelf() && !child.IsRemoved()) return &child;
+    }
+  }
+  return nullptr;
+}
+
+bool PopupUiManager::CloseByBack(engine::GameObject& window) {
+  struct Closer {
+    const engine::ObjectRef PopupUiManager::*window;
+    void (PopupUiManager::*close)();
+  };
+  static constexpr std::array<Closer, 11> kClosers{{
+      {&PopupUiManager::status_popup, &PopupUiManager::CloseStatus},
+      {&PopupUiManager::boss_popup, &PopupUiManager::CloseBoss},
+      {&PopupUiManager::map_popup, &PopupUiManager::CloseMapChange},
+      {&PopupUiManager::shop_popup, &PopupUiManager::CloseShop},
+      {&PopupUiManager::inventory_popup, &PopupUiManager::CloseInventory},
+      {&PopupUiManager::enchant_popup, &PopupUiManager::CloseEnchant},
+      {&PopupUiManager::setting_popup, &PopupUiManager::CloseSetting},
+      {&PopupUiManager::skill_popup, &PopupUiManager::CloseSkill},
+      {&PopupUiManager::ads_dialog_popup, &PopupUiManager::CloseAdsDialog},
+      {&PopupUiManager::tutorial_popup, &PopupUiManager::CloseTutorial},
+      {&PopupUiManager::guide_popup, &PopupUiManager::CloseGuide},
+  }};
+  for (const Closer& c : kClosers) {
+    if ((this->*c.window).Get() == &window) {
+      (this->*c.close)();
+      return true;
+    }
+  }
+  // The dialogs (the message, the review request, the quit question and the others) close
+  // through their own button handler; anything else, such as the death panel, wants an answer.
+  if (DialogButtonEvent* dialog = window.GetComponent<DialogButtonEvent>()) {
+    dialog->CloseButton();
+    return true;
+  }
+  return false;
 }
 
 }  // namespace dotori

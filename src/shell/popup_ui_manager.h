@@ -7,6 +7,7 @@
 #include "platform/core/object_ref.h"
 
 namespace engine {
+class GameObject;
 class Label;
 }
 
@@ -15,6 +16,10 @@ namespace dotori {
 // The one place that shows and hides the game's windows. Each open plays the window-open sound
 // and each close the window-close sound, except where noted; opening one window never closes
 // another, only the character's death closes them all.
+//
+// Back (Escape, the pad's Back, a phone's back button) closes the top-most window as its own
+// close button would; with no window open it asks whether to quit. Windows that want an answer
+// (the death panel, a save that cannot be read) stay until they get one.
 class PopupUiManager : public engine::Component {
  public:
   static inline SingleInstance<PopupUiManager> instance;
@@ -35,11 +40,14 @@ class PopupUiManager : public engine::Component {
   engine::ComponentRef<engine::Label> main_dialog_msg;
   engine::ObjectRef review_popup;
   engine::ObjectRef ads_dialog_popup;
+  // The quit question Back asks when no window is open.
+  engine::ObjectRef quit_dialog_popup;
 
   PopupUiManager() = default;
   ~PopupUiManager() override;
 
   void Awake() override;
+  void Update() override;
   void OnDestroy() override;
 
   void OpenStatus();
@@ -70,6 +78,9 @@ class PopupUiManager : public engine::Component {
   void SetDialogMsg(const std::string& msg);
   void OpenReview();
   void AllPopupDown();
+  void OpenQuitDialog();
+  // What Back does: close the top-most window, or ask whether to quit.
+  void Back();
 
  private:
   // The character is alive (true while there is no game state yet).
@@ -80,6 +91,10 @@ class PopupUiManager : public engine::Component {
   // Shows a window on top of the others.
   static void Show(const engine::ObjectRef& window);
   static void Hide(const engine::ObjectRef& window);
+  // The shown window drawn over the others, or nullptr.
+  engine::GameObject* TopWindow() const;
+  // Closes `window` as its close button does; false for a window that wants an answer.
+  bool CloseByBack(engine::GameObject& window);
 };
 
 }  // namespace dotori

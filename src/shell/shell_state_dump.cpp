@@ -27,7 +27,7 @@ nlohmann::json ShownWindows() {
       {"death_popup", &popups->death_popup},           {"boss_clear_button", &popups->boss_clear_button},
       {"tutorial_popup", &popups->tutorial_popup},     {"guide_popup", &popups->guide_popup},
       {"main_dialog_popup", &popups->main_dialog_popup}, {"review_popup", &popups->review_popup},
-      {"ads_dialog_popup", &popups->ads_dialog_popup},
+      {"ads_dialog_popup", &popups->ads_dialog_popup}, {"quit_dialog_popup", &popups->quit_dialog_popup},
   };
   for (const auto& [name, ref] : windows) {
     const engine::GameObject* object = ref->Get();

@@ -8,6 +8,7 @@
 #include "field_fixture.h"
 #include "platform/ui/button.h"
 #include "platform/ui/canvas.h"
+#include "platform/input/actions.h"
 #include "platform/ui/floating_joystick.h"
 #include "platform/ui/ui_rect.h"
 
@@ -102,7 +103,11 @@ TEST_F(FieldMapTest, TheOnScreenControlsDriveTheCharacter) {
   GameObject& controls = BuildPlayerControls(hud);
   scene.EndBuild();
 
-  EXPECT_TRUE(controller->joystick.Alive());
+  // The HUD's stick is the character's move axis.
+  auto* stick = controls.FindChild(field_names::kJoystick)->GetComponent<engine::FloatingJoystick>();
+  ASSERT_NE(stick, nullptr);
+  engine::Input::SetPadAxes({0.0f, -0.6f});
+  EXPECT_EQ(engine::Actions::MoveAxis(), (Vec2{0.0f, -1.0f}));  // shaped by the stick: straight down
   for (const auto& shade : controller->skill_gage) EXPECT_TRUE(shade.Alive());
   ASSERT_NE(controls.FindChild("SkillButton03/CoolDown"), nullptr);
   ASSERT_NE(controls.FindChild("SkillButton01/Icon"), nullptr);

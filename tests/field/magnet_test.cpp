@@ -70,6 +70,18 @@ TEST_F(MagnetTest, AfterThirtySecondsItTakesTheDropsAndStartsOver) {
   EXPECT_TRUE(SaveStorage::Store().HasKey("player_data"));
 }
 
+TEST_F(MagnetTest, ItsKeyDoesWhatItsButtonDoes) {
+  BuildDropField();
+  MargnetSkill& magnet = BuildMagnet(31.0f);
+  const engine::ObjectRef coin = DropAway(MobItemDrop::kCoin, 0, 40);
+  Frames(1);
+  Press(engine::Key::S);
+  Frames(1);
+  EXPECT_FALSE(coin.Alive());
+  EXPECT_EQ(Player().gold, 40);
+  EXPECT_TRUE(magnet.margnet_lock);
+}
+
 TEST_F(MagnetTest, TheCoolDownGoesOnFromTheStoredTimeAfterAReload) {
   BuildDropField();
   MargnetSkill& magnet = BuildMagnet(25.0f);

@@ -207,27 +207,73 @@ TEST_F(SdlInputPumpTest, LosingFocusLetsGoOfHeldKeysAndThePointer) {
 }
 
 // SDL reports a touch twice: as a finger and as the mouse marked SDL_TOUCH_MOUSEID. Only the
-// mouse side moves the pointer, so the finger events alone change nothing.
-TEST_F(SdlInputPumpTest, ATouchAndItsMouseEventCountOnce) {
+// finger counts, so a tap is one press and the mouse stays where it was.
+TEST_F(SdlInputPumpTest, ATouchCountsOnceAsAFingerAndItsMouseEchoIsIgnored) {
   pump_->SetWindowGeometry(1280, 720, 1280, 720);
-  QueuedFrame({Finger(SDL_FINGERDOWN, 0.5f, 0.5f)});
+  QueuedFrame({Finger(SDL_FINGERDOWN, 0.25f, 0.25f), MouseButton(true, 320, 180, SDL_TOUCH_MOUSEID),
+               MouseMotion(330, 190, SDL_TOUCH_MOUSEID)});
   EXPECT_FALSE(Input::Pointer().down);
   EXPECT_FALSE(Input::Pointer().pressed);
+  EXPECT_EQ(Input::Pointer().position, (Vec2{}));
+  ASSERT_EQ(Input::Touches().size(), 1u);
+  const PointerState finger = Input::Touches()[0];
+  EXPECT_TRUE(finger.pressed);
+  EXPECT_TRUE(finger.down);
+  EXPECT_NE(finger.id, kMousePointer);
+  EXPECT_FLOAT_EQ(finger.press_position.x, 480.0f);
+  EXPECT_FLOAT_EQ(finger.press_position.y, 270.0f);
 
-  QueuedFrame({Finger(SDL_FINGERDOWN, 0.25f, 0.25f), MouseButton(true, 320, 180, SDL_TOUCH_MOUSEID)});
-  EXPECT_TRUE(Input::Pointer().pressed);
-  EXPECT_TRUE(Input::Pointer().down);
-  EXPECT_FLOAT_EQ(Input::Pointer().press_position.x, 480.0f);
-  EXPECT_FLOAT_EQ(Input::Pointer().press_position.y, 270.0f);
+  QueuedFrame({Finger(SDL_FINGERMOTION, 0.5f, 0.5f)});
+  ASSERT_EQ(Input::Touches().size(), 1u);
+  EXPECT_FALSE(Input::Touches()[0].pressed);
+  EXPECT_EQ(Input::Touches()[0].position, (Vec2{960.0f, 540.0f}));
 
-  QueuedFrame({Finger(SDL_FINGERUP, 0.25f, 0.25f)});
-  EXPECT_TRUE(Input::Pointer().down);
+  QueuedFrame({MouseButton(false, 320, 180, SDL_TOUCH_MOUSEID), Finger(SDL_FINGERUP, 0.5f, 0.5f)});
+  ASSERT_EQ(Input::Touches().size(), 1u);  // lifted this frame: reported once
+  EXPECT_TRUE(Input::Touches()[0].released);
+  EXPECT_FALSE(Input::Touches()[0].down);
   EXPECT_FALSE(Input::Pointer().released);
+  QueuedFrame({});
+  EXPECT_TRUE(Input::Touches().empty());
+}
 
-  QueuedFrame({MouseButton(false, 320, 180, SDL_TOUCH_MOUSEID), Finger(SDL_FINGERDOWN, 0.9f, 0.9f)});
-  EXPECT_TRUE(Input::Pointer().released);
-  EXPECT_FALSE(Input::Pointer().down);
-  EXPECT_FALSE(Input::Pointer().pressed);
+SDL_Event FingerOf(Uint32 type, SDL_FingerID id, float x, float y) {
+  SDL_Event e = Finger(type, x, y);
+  e.tfinger.fingerId = id;
+  return e;
+}
+
+// A thumb on the stick and another finger tapping: two pointers, each with its own edges.
+TEST_F(SdlInputPumpTest, TwoFingersAreTwoPointers) {
+  pump_->SetWindowGeometry(1920, 1080, 1920, 1080);
+  QueuedFrame({FingerOf(SDL_FINGERDOWN, 7, 0.1f, 0.8f)});
+  QueuedFrame({FingerOf(SDL_FINGERMOTION, 7, 0.1f, 0.9f), FingerOf(SDL_FINGERDOWN, 8, 0.9f, 0.9f)});
+  ASSERT_EQ(Input::Touches().size(), 2u);
+  const PointerState thumb = Input::Touches()[0];
+  const PointerState tap = Input::Touches()[1];
+  EXPECT_NE(thumb.id, tap.id);
+  EXPECT_FALSE(thumb.pressed);
+  EXPECT_TRUE(thumb.down);
+  EXPECT_NEAR(thumb.position.y, 972.0f, 1e-3f);
+  EXPECT_TRUE(tap.pressed);
+  EXPECT_NEAR(tap.position.x, 1728.0f, 1e-3f);
+
+  QueuedFrame({FingerOf(SDL_FINGERUP, 8, 0.9f, 0.9f)});
+  EXPECT_TRUE(Input::FindPointer(tap.id)->released);
+  EXPECT_TRUE(Input::FindPointer(thumb.id)->down);
+  QueuedFrame({});
+  EXPECT_EQ(Input::FindPointer(tap.id), nullptr);
+  ASSERT_NE(Input::FindPointer(thumb.id), nullptr);
+  EXPECT_TRUE(Input::FindPointer(thumb.id)->down);
+
+  // The same finger id pressed again is a new pointer; losing focus lets go of every finger.
+  QueuedFrame({FingerOf(SDL_FINGERDOWN, 8, 0.5f, 0.5f)});
+  EXPECT_EQ(Input::Touches().size(), 2u);
+  EXPECT_NE(Input::Touches()[1].id, tap.id);
+  Frame({WindowEvent(SDL_WINDOWEVENT_FOCUS_LOST)});
+  for (const PointerState& t : Input::Touches()) EXPECT_FALSE(t.down);
+  Frame({});
+  EXPECT_TRUE(Input::Touches().empty());
 }
 
 TEST_F(SdlInputPumpTest, PointerPositionsAreCanvasPoints) {
@@ -341,6 +387,7 @@ TEST_F(SdlInputPumpTest, FaceAndShoulderButtonsAreTheGamesActions) {
       {SDL_CONTROLLER_BUTTON_RIGHTSHOULDER, PadButton::Skill2},
       {SDL_CONTROLLER_BUTTON_Y, PadButton::Skill3},
       {SDL_CONTROLLER_BUTTON_START, PadButton::Start},
+      {SDL_CONTROLLER_BUTTON_BACK, PadButton::Back},
   };
   for (const auto& [button, action] : cases) {
     Frame({Button(true, pad, button)});

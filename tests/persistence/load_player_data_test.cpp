@@ -1,8 +1,13 @@
 // Loading a returning player's records, merging the stored skills with the skill catalog.
 #include <gtest/gtest.h>
 
+#include <cstdint>
+#include <limits>
+
 #include "persistence/prefs_database.h"
+#include "persistence/record_loss.h"
 #include "persistence/save_files.h"
+#include "persistence/save_outcome.h"
 #include "persistence/serialization.h"
 #include "persistence_fixture.h"
 #include "sample_saves.h"
@@ -81,21 +86,40 @@ TEST_F(LoadPlayerDataTest, ASkillAddedInANewerVersionStartsAtLevelZeroAndALoaded
   EXPECT_EQ(merged.Keys()[merged.Keys().size() - 2], 99);
 }
 
-TEST_F(LoadPlayerDataTest, AMissingKeyWithNoOldFileCreatesTheFileAndUsesANewRecord) {
+// A returning player's record with neither a key nor an old file is lost: the record starts new,
+// the loss is noted for the exit code and the player, and no old save file is made up.
+TEST_F(LoadPlayerDataTest, AMissingKeyWithNoOldFileIsANotedLossAndMakesNoFile) {
   const testing::SaveRecords save = testing::LargeSave(2, 2);
   Store(kInventoryDataKey, save.inventory);
   Store(kRecordDataKey, save.record);
   Store(kSkillDataKey, save.skills);
+  int told = 0;
+  const auto id = RecordLoss::Found.Subscribe([&] { ++told; });
   SaveScene s;
   s.prefs->LoadPlayerData();
+  RecordLoss::Found.Unsubscribe(id);
   ASSERT_TRUE(s.prefs->records_loaded());
+  EXPECT_FALSE(SaveProblem::Active());
   EXPECT_TRUE(s.registry->player_data == PlayerData{});
   EXPECT_TRUE(s.registry->inventory_data == save.inventory);
-  const std::filesystem::path file = folder.path() / "\\player_data.dat";
-  ASSERT_TRUE(std::filesystem::exists(file));
-  auto kept = ReadRecordBytes<PlayerData>(*ReadWholeFile(file));
-  ASSERT_TRUE(kept);
-  EXPECT_TRUE(*kept == PlayerData{});
+  EXPECT_EQ(told, 1);
+  EXPECT_TRUE(SaveOutcome::LossNoted());
+  EXPECT_EQ(RecordLoss::Message().rfind("저장 데이터 일부를 찾을 수 없어", 0), 0u) << RecordLoss::Message();
+  EXPECT_TRUE(testing::FileNames(folder.path()).empty());
+}
+
+TEST_F(LoadPlayerDataTest, AnEmptyOldFileHoldsNothingAndStaysEmpty) {
+  const testing::SaveRecords save = testing::LargeSave(2, 2);
+  Store(kPlayerDataKey, save.player);
+  Store(kInventoryDataKey, save.inventory);
+  Store(kSkillDataKey, save.skills);
+  const std::filesystem::path file = folder.path() / "\\record_data.dat";
+  testing::WriteBytes(file, "");
+  SaveScene s;
+  s.prefs->LoadPlayerData();
+  EXPECT_TRUE(SaveOutcome::LossNoted());
+  EXPECT_TRUE(s.registry->record_data == RecordData{});
+  EXPECT_EQ(std::filesystem::file_size(file), 0u);
 }
 
 TEST_F(LoadPlayerDataTest, AMissingKeyFallsBackToTheOldFileOfThatRecordOnly) {
@@ -109,6 +133,89 @@ TEST_F(LoadPlayerDataTest, AMissingKeyFallsBackToTheOldFileOfThatRecordOnly) {
   s.prefs->LoadPlayerData();
   EXPECT_TRUE(s.registry->inventory_data == save.inventory);
   EXPECT_TRUE(s.registry->player_data == save.player);
+}
+
+// Figures the game never writes come back inside the limits of the record's set operations.
+struct FigureCase {
+  const char* name;
+  std::int64_t stored;
+  std::int64_t loaded;
+  std::int64_t PlayerData::*wide;   // a 64-bit figure, or
+  std::int32_t PlayerData::*narrow;  // a 32-bit one
+};
+
+constexpr std::int64_t kInt32Max = std::numeric_limits<std::int32_t>::max();
+constexpr std::int64_t kInt32Min = std::numeric_limits<std::int32_t>::min();
+constexpr std::int64_t kInt64Max = std::numeric_limits<std::int64_t>::max();
+constexpr std::int64_t kInt64Min = std::numeric_limits<std::int64_t>::min();
+
+const FigureCase kFigures[] = {
+    {"level 10000", 10000, 200, nullptr, &PlayerData::level},
+    {"level -3", -3, 1, nullptr, &PlayerData::level},
+    {"level 0", 0, 1, nullptr, &PlayerData::level},
+    {"level 200", 200, 200, nullptr, &PlayerData::level},
+    {"gold -5", -5, 0, &PlayerData::gold, nullptr},
+    {"gold 2^63-1", kInt64Max, PlayerData::MAX_LONG, &PlayerData::gold, nullptr},
+    {"gold at the cap", PlayerData::MAX_LONG, PlayerData::MAX_LONG, &PlayerData::gold, nullptr},
+    {"exp -2^63", kInt64Min, 0, &PlayerData::exp, nullptr},
+    {"exp 2^63-1", kInt64Max, PlayerData::MAX_LONG, &PlayerData::exp, nullptr},
+    {"total_exp 2^31-1", kInt32Max, PlayerData::MAX_INTEGER, nullptr, &PlayerData::total_exp},
+    {"ruby -1", -1, 0, nullptr, &PlayerData::ruby},
+    {"ruby 2^31-1", kInt32Max, PlayerData::MAX_INTEGER, nullptr, &PlayerData::ruby},
+    {"total_hp 2^31-1", kInt32Max, PlayerData::MAX_INTEGER, nullptr, &PlayerData::total_hp},
+    {"current_hp -5", -5, 0, nullptr, &PlayerData::current_hp},
+    {"current_mp 2^31-1", kInt32Max, PlayerData::MAX_INTEGER, nullptr, &PlayerData::current_mp},
+    {"offence_power 2^31-1", kInt32Max, PlayerData::MAX_INTEGER, nullptr, &PlayerData::offence_power},
+    {"defense_power 2^31-1", kInt32Max, PlayerData::MAX_INTEGER, nullptr, &PlayerData::defense_power},
+    {"total_hp -2^31 has no lower limit", kInt32Min, kInt32Min, nullptr, &PlayerData::total_hp},
+    {"slot_count -1000", -1000, 12, nullptr, &PlayerData::slot_count},
+    {"slot_count 2^31-1", kInt32Max, 132, nullptr, &PlayerData::slot_count},
+    {"slot_count 132, every slot skill level", 132, 132, nullptr, &PlayerData::slot_count},
+    {"remain_sp is stored unchanged", kInt32Max, kInt32Max, nullptr, &PlayerData::remain_sp},
+};
+
+TEST_F(LoadPlayerDataTest, LoadedFiguresEndInsideTheLimitsOfTheirSetOperations) {
+  const testing::SaveRecords save = testing::LargeSave(3, 3);
+  for (const FigureCase& figure : kFigures) {
+    SCOPED_TRACE(figure.name);
+    PlayerData stored = save.player;
+    if (figure.wide != nullptr) stored.*figure.wide = figure.stored;
+    if (figure.narrow != nullptr) stored.*figure.narrow = static_cast<std::int32_t>(figure.stored);
+    Store(kPlayerDataKey, stored);
+    Store(kInventoryDataKey, save.inventory);
+    Store(kRecordDataKey, save.record);
+    Store(kSkillDataKey, save.skills);
+    SaveScene s;
+    s.prefs->LoadPlayerData();
+    ASSERT_TRUE(s.prefs->records_loaded());
+    const PlayerData& loaded = s.registry->player_data;
+    EXPECT_EQ(figure.wide != nullptr ? loaded.*figure.wide : loaded.*figure.narrow, figure.loaded);
+    PlayerData expected = stored;
+    if (figure.wide != nullptr) expected.*figure.wide = figure.loaded;
+    if (figure.narrow != nullptr) expected.*figure.narrow = static_cast<std::int32_t>(figure.loaded);
+    EXPECT_TRUE(loaded == expected) << "only the figure out of range changes";
+  }
+}
+
+TEST_F(LoadPlayerDataTest, AWornIndexNamingNoPieceMeansNothingWorn) {
+  const testing::SaveRecords save = testing::LargeSave(3, 3);
+  InventoryData inventory = save.inventory;
+  inventory.equip_weapon_index = 1;
+  inventory.equip_head_index = 3;   // one past the last piece
+  inventory.equip_shield_index = -5;
+  inventory.equip_ring_index = std::numeric_limits<std::int32_t>::max();
+  Store(kPlayerDataKey, save.player);
+  Store(kInventoryDataKey, inventory);
+  Store(kRecordDataKey, save.record);
+  Store(kSkillDataKey, save.skills);
+  SaveScene s;
+  s.prefs->LoadPlayerData();
+  const InventoryData& loaded = s.registry->inventory_data;
+  EXPECT_EQ(loaded.equip_weapon_index, 1);
+  EXPECT_EQ(loaded.equip_head_index, -1);
+  EXPECT_EQ(loaded.equip_shield_index, -1);
+  EXPECT_EQ(loaded.equip_ring_index, -1);
+  EXPECT_EQ(loaded.equip_list, inventory.equip_list);
 }
 
 }  // namespace

@@ -19,6 +19,9 @@
 #include "data/setting_mob_level_data.h"
 #include "data/setting_skill_data.h"
 #include "persistence/prefs_database.h"
+#include "persistence/record_keys.h"
+#include "persistence/record_loss.h"
+#include "persistence/save_outcome.h"
 #include "persistence/save_problem.h"
 #include "persistence/save_storage.h"
 #include "platform/core/scene.h"
@@ -52,6 +55,8 @@ class StorageReset {
   static void Reset() {
     SaveStorage::Close();
     SaveProblem::Clear();
+    RecordLoss::Clear();
+    SaveOutcome::Clear();
     engine::Time::ResetForTests();
   }
 };

@@ -6,7 +6,7 @@
 
 #include "persistence/first_connection_manager.h"
 #include "persistence/serialization.h"
-#include "persistence/setting_keys.h"
+#include "persistence/stored_settings.h"
 #include "persistence_fixture.h"
 #include "platform/core/state_dump.h"
 
@@ -77,7 +77,7 @@ TEST_F(PrefsDatabaseTest, ExperienceAndGoldRatesReadBackAsOneWhileTheDropRateIsK
   EXPECT_EQ(s.prefs->drop_rate, 3.0f);
 }
 
-TEST_F(PrefsDatabaseTest, StoredValuesComeBackAndAValueOfAnotherTypeReadsAsMissing) {
+TEST_F(PrefsDatabaseTest, StoredValuesComeBackAndAValueOfAnotherTypeIsDamageThatReadsAsMissing) {
   engine::InMemoryStore& store = UseMemoryStore();
   store.SetInt("rebirth_count", 8);
   store.SetString("nickname", "도토리왕");
@@ -88,6 +88,38 @@ TEST_F(PrefsDatabaseTest, StoredValuesComeBackAndAValueOfAnotherTypeReadsAsMissi
   EXPECT_EQ(s.prefs->nickname, "도토리왕");
   EXPECT_EQ(s.prefs->boss_wait_time4, 12.5f);
   EXPECT_EQ(s.prefs->mob_index, 1);
+  EXPECT_TRUE(SaveProblem::Active());
+}
+
+// The edges of what the game itself stores always load; one step past them is damage.
+TEST_F(PrefsDatabaseTest, EveryValueTheGameStoresLoadsAndOnePastItIsDamage) {
+  struct Edge {
+    const char* key;
+    std::int32_t kept;
+    std::int32_t damaged;
+  };
+  const Edge edges[] = {
+      {"mob_index", 1, 0},          {"mob_index", 15, 16},         {"mob_level", 0, -1},
+      {"mob_level", 16, 17},        {"equip_potion_code", 0, -1},  {"equip_potion_code", 5, 6},
+      {"time_attack_record", 0, -1}, {"time_attack_record", 80, 81}, {"rebirth_count", 0, -1},
+      {"rebirth_count", 8, 9},      {"use_skill01", -1, -2},       {"use_skill02", 9, 8},
+      {"use_skill03", 15, 16},      {"first_login", 7, 7},         {"buff_use01", 2, 2},
+  };
+  for (const Edge& edge : edges) {
+    for (bool damaged : {false, true}) {
+      SCOPED_TRACE(std::string(edge.key) + (damaged ? " damaged" : " kept"));
+      StorageReset again;
+      engine::InMemoryStore& store = UseMemoryStore();
+      const std::int32_t value = damaged ? edge.damaged : edge.kept;
+      store.SetInt(edge.key, value);
+      SaveScene s;
+      const bool refused = damaged && edge.damaged != edge.kept;
+      EXPECT_EQ(SaveProblem::Active(), refused);
+      const StoredSetting& setting = *FindStoredSetting(edge.key);
+      const std::int32_t loaded = s.prefs->*std::get<std::int32_t PrefsDatabase::*>(setting.member);
+      EXPECT_EQ(loaded, refused ? std::get<std::int32_t>(setting.missing) : value);
+    }
+  }
 }
 
 TEST_F(PrefsDatabaseTest, SaveAllDataWritesEveryScalarWithItsTypeAndTheFourRecordsInOneCommit) {
@@ -101,7 +133,7 @@ TEST_F(PrefsDatabaseTest, SaveAllDataWritesEveryScalarWithItsTypeAndTheFourRecor
   s.prefs->SaveAllData();
   EXPECT_EQ(store.commit_count(), commits + 1);
   EXPECT_FALSE(store.InBatch());
-  for (const SettingKey& setting : kSettingKeys) EXPECT_TRUE(store.HasKey(setting.key)) << setting.key;
+  for (const StoredSetting& setting : kStoredSettings) EXPECT_TRUE(store.HasKey(setting.key)) << setting.key;
   EXPECT_EQ(store.GetString("nickname", ""), "닉네임42");
   EXPECT_EQ(store.GetFloat("bgm_sound", 0), 0.25f);
   EXPECT_EQ(store.GetInt("use_skill02", 0), 11);

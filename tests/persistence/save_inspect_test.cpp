@@ -45,6 +45,18 @@ class SaveInspectTest : public ::testing::Test {
   std::ostringstream err;
 };
 
+TEST_F(SaveInspectTest, StoredBytesThatAreNotUtf8ArePrintedAsReplacementCharacters) {
+  SaveGame(testing::LargeSave(1, 1));
+  {
+    engine::StoreOpenResult opened = engine::SqliteStore::Open(folder.path() / "settings.db");
+    ASSERT_TRUE(opened.store);
+    opened.store->SetString("nickname", "A\xff\xc3");
+  }
+  ASSERT_EQ(Inspect(), 0) << err.str();
+  const auto report = nlohmann::ordered_json::parse(out.str());
+  EXPECT_EQ(report["settings"]["nickname"], "A\uFFFD\uFFFD");
+}
+
 TEST_F(SaveInspectTest, PrintsTheSettingsAndTheFourRecordsInTheirDeclaredOrder) {
   const testing::SaveRecords save = testing::LargeSave(2, 3);
   SaveGame(save);

@@ -29,6 +29,10 @@ class StartUpTest : public ::testing::Test {
   // A returning player's save with these records.
   void StoreSave(const testing::SaveRecords& save) {
     store.SetInt("first_login", 1);
+    StoreRecords(save);
+  }
+
+  void StoreRecords(const testing::SaveRecords& save) {
     store.SetString(kPlayerDataKey, *Serialization::ToString(save.player));
     store.SetString(kInventoryDataKey, *Serialization::ToString(save.inventory));
     store.SetString(kRecordDataKey, *Serialization::ToString(save.record));
@@ -210,6 +214,32 @@ TEST_F(StartUpTest, TheUpdateGiftAddsTenToOwnedPotionsOnlyAndIsGivenOnce) {
   RunFor(scene, 5.5f);
   EXPECT_FALSE(scene.Find("V35Dialog")->activeSelf());
   EXPECT_EQ(registry().inventory_data.item_dict.at(5).count, 17);
+}
+
+// The kit never replaces stored records: a store holding them is a returning player's, whatever
+// first_login says (missing, or 0 after a first launch left within two seconds).
+TEST_F(StartUpTest, StoredRecordsWithoutFirstLoginAreLoadedAndGetNoKit) {
+  const testing::SaveRecords save = testing::LargeSave(5, 5);
+  for (const char* first_login : {"missing", "zero"}) {
+    SCOPED_TRACE(first_login);
+    StoreRecords(save);
+    if (std::string(first_login) == "zero") store.SetInt("first_login", 0);
+    int tutorials = 0;
+    const auto id = FirstConnectionManager::OpenTutorial.Subscribe([&] { ++tutorials; });
+    Load();
+    scene.Tick(testing::kFrame);
+    FirstConnectionManager::OpenTutorial.Unsubscribe(id);
+    EXPECT_EQ(tutorials, 0);
+    EXPECT_TRUE(prefs().records_loaded());
+    EXPECT_TRUE(registry().inventory_data == save.inventory);
+    EXPECT_FALSE(SaveProblem::Active());
+    EXPECT_FALSE(SaveOutcome::LossNoted());
+    RunFor(scene, 2.1f);
+    EXPECT_EQ(store.GetInt("first_login", -1), 1);
+    auto kept = Serialization::FromString<InventoryData>(store.GetString(kInventoryDataKey, ""));
+    ASSERT_TRUE(kept);
+    EXPECT_TRUE(*kept == save.inventory);
+  }
 }
 
 }  // namespace

@@ -12,6 +12,7 @@
 #include "platform/core/log.h"
 #include "platform/nrbf/base64.h"
 #include "platform/store/sqlite_store.h"
+#include <sqlite3.h>
 #include "sample_saves.h"
 #include "start_up_scene.h"
 
@@ -34,7 +35,41 @@ std::string GarbageBase64() {
   return engine::nrbf::EncodeBase64(bytes);
 }
 
+// Writes `value` (an SQL literal of any type) under `key` as another program could, bypassing
+// the game's typed writes.
+void StoreRaw(const std::filesystem::path& folder, std::string_view key, std::string_view value) {
+  sqlite3* db = nullptr;
+  ASSERT_EQ(sqlite3_open((folder / "settings.db").string().c_str(), &db), SQLITE_OK);
+  const std::string sql = "INSERT INTO settings(key, value) VALUES('" + std::string(key) + "', " + std::string(value) +
+                          ") ON CONFLICT(key) DO UPDATE SET value = excluded.value";
+  char* error = nullptr;
+  EXPECT_EQ(sqlite3_exec(db, sql.c_str(), nullptr, nullptr, &error), SQLITE_OK) << (error ? error : "");
+  sqlite3_free(error);
+  sqlite3_close(db);
+}
+
+// A setting whose stored value the game could not have written.
+Damage Setting(const char* name, const char* key, const char* value, const char* logged) {
+  return {name, nullptr, [key, value](const std::filesystem::path& folder) { StoreRaw(folder, key, value); }, logged};
+}
+
 const Damage kDamages[] = {
+    Setting("FirstLoginAsText", "first_login", "'1'", "first_login holds a text, not an int"),
+    Setting("FirstLoginAsReal", "first_login", "1.0", "first_login holds a float, not an int"),
+    Setting("RebirthCountAsReal", "rebirth_count", "3.0", "rebirth_count holds a float, not an int"),
+    Setting("RebirthCountBeyond32Bits", "rebirth_count", "99999999999", "rebirth_count holds an int beyond 32 bits"),
+    Setting("RebirthCountAboveEight", "rebirth_count", "9", "rebirth_count holds 9, which the game never stores"),
+    Setting("RebirthCountNegative", "rebirth_count", "-1", "rebirth_count holds -1"),
+    Setting("NicknameAsBlob", "nickname", "x'41ff'", "nickname holds a blob, not a text"),
+    Setting("MobIndexAsText", "mob_index", "'3'", "mob_index holds a text, not an int"),
+    Setting("MobIndexNamingNoKind", "mob_index", "16", "mob_index holds 16"),
+    Setting("MobLevelPastTheSteps", "mob_level", "17", "mob_level holds 17"),
+    Setting("SkillSlotWithAPassiveSkill", "use_skill02", "3", "use_skill02 holds 3"),
+    Setting("PotionSlotWithNoPotion", "equip_potion_code", "1001", "equip_potion_code holds 1001"),
+    Setting("TimeAttackPastTheLastStage", "time_attack_record", "81", "time_attack_record holds 81"),
+    Setting("VolumeAsText", "bgm_sound", "'loud'", "bgm_sound holds a text, not a float"),
+    Setting("BossTimerBeyondFloats", "boss_wait_time3", "1e300", "boss_wait_time3 holds a float beyond"),
+    Setting("RecordAsAnInt", kPlayerDataKey.data(), "7", "record \"player_data\" in"),
     {"BadBase64",
      [](engine::SqliteStore& s, const auto&) { s.SetString(kInventoryDataKey, "not Base64 at all!"); }, nullptr,
      "record \"inventory_data\""},

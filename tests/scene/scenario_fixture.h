@@ -169,6 +169,7 @@ class ScenarioTest : public ::testing::Test {
 
   // The four records and the settings as `dotori save inspect` reads them from the database.
   nlohmann::json StoredSave() {
+    SaveStorage::WaitForSaves();
     std::ostringstream out;
     std::ostringstream err;
     EXPECT_EQ(RunSaveInspect(data_dir_.string(), out, err), 0) << err.str();

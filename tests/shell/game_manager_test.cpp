@@ -80,9 +80,10 @@ TEST_F(GameManagerTest, ATimeAttackRunShowsTheFieldText) {
   EXPECT_EQ(MapLabel(), KindName(2) + "\n(Lv.1)");
 }
 
-TEST_F(GameManagerTest, AStoredLevelIndexOutsideTheListShowsNoLevel) {
-  store().SetInt("mob_level", 99);
+TEST_F(GameManagerTest, ALevelIndexOutsideTheListShowsNoLevel) {
+  // A stored one is refused as damage when the settings load; the label still guards its lookup.
   Load();
+  game().mob_level_index = 99;
   RunFor(1.05f);
   EXPECT_EQ(MapLabel(), KindName(1) + "\n(Lv.)");
 }

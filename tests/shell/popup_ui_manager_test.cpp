@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "main_scene_fixture.h"
+#include "platform/ui/button.h"
 #include "platform/ui/label.h"
 #include "scene/main_scene_paths.h"
 #include "shell/audio_clip_names.h"
@@ -204,6 +205,87 @@ TEST_F(PopupTest, ReviewOpensWithTheOpenSound) {
   popups().OpenReview();
   EXPECT_TRUE(Shown(DialogPath(paths::kReviewPopup)));
   EXPECT_EQ(PlayCount(clips::kPopOpen), 1);
+}
+
+// Back as Escape (or the pad's Back) gives it: pressed for one frame.
+class BackTest : public PopupTest {
+ protected:
+  void PressEscape() {
+    engine::Input::SetKey(engine::Key::Escape, true);
+    Frame();
+    engine::Input::SetKey(engine::Key::Escape, false);
+    Frame();
+  }
+  std::vector<std::string> ShownOf(const std::vector<std::string>& paths) {
+    std::vector<std::string> shown;
+    for (const std::string& p : paths) {
+      if (Shown(p)) shown.push_back(p);
+    }
+    return shown;
+  }
+};
+
+TEST_F(BackTest, BackClosesTheTopWindowEachTimeWithItsSoundThenAsksToQuit) {
+  popups().OpenInventory();
+  popups().OpenStatus();
+  popups().OpenInventory();  // on top again
+  popups().SetDialogMsg("hello");
+  popups().OpenMainDialog();  // the dialogs are over the windows
+  const std::vector<std::string> all = {Path(paths::kInventoryPopup), Path(paths::kStatusPopup),
+                                        DialogPath(paths::kMainDialogPopup), DialogPath(paths::kQuitDialog)};
+  const std::vector<std::vector<std::string>> after_each = {
+      {Path(paths::kInventoryPopup), Path(paths::kStatusPopup)},
+      {Path(paths::kStatusPopup)},
+      {},
+      {DialogPath(paths::kQuitDialog)},  // nothing open: the quit question
+      {},                                // Back again answers "no"
+  };
+  for (std::size_t i = 0; i < after_each.size(); ++i) {
+    audio().ClearPlays();
+    PressEscape();
+    EXPECT_EQ(ShownOf(all), after_each[i]) << "after Back " << i + 1;
+    const bool opened_question = i == 3;
+    EXPECT_EQ(PlayCount(opened_question ? clips::kPopOpen : clips::kPopClose), 1) << "after Back " << i + 1;
+    EXPECT_EQ(audio().plays().size(), 1u) << "after Back " << i + 1;
+  }
+  EXPECT_FALSE(services().QuitRequested());
+}
+
+TEST_F(BackTest, ThePadsBackAndStartAreBackToo) {
+  for (engine::PadButton button : {engine::PadButton::Back, engine::PadButton::Start}) {
+    popups().OpenShop();
+    engine::Input::SetPadButton(button, true);
+    Frame();
+    engine::Input::SetPadButton(button, false);
+    Frame();
+    EXPECT_FALSE(Shown(Path(paths::kShopPopup)));
+  }
+}
+
+TEST_F(BackTest, TheQuitQuestionsButtonEndsTheGame) {
+  PressEscape();
+  ASSERT_TRUE(Shown(DialogPath(paths::kQuitDialog)));
+  EXPECT_EQ(Object(DialogPath(paths::kQuitDialog)).FindChild(paths::kMessage)->GetComponent<engine::Label>()->text(),
+            "게임을 종료하시겠습니까?");
+  Object(DialogPath(paths::kQuitDialog) + "/" + paths::kQuitButton).GetComponent<engine::Button>()->onClick.Invoke();
+  EXPECT_TRUE(services().QuitRequested());
+}
+
+// The death panel and a save that cannot be read want a choice: Back leaves them and asks nothing.
+TEST_F(BackTest, BackLeavesTheWindowsThatWantAnAnswer) {
+  GameManager::instance->player_life = false;
+  popups().OpenDeath();
+  PressEscape();
+  EXPECT_TRUE(Shown(Path(paths::kDeathPopup)));
+  EXPECT_FALSE(Shown(DialogPath(paths::kQuitDialog)));
+  GameManager::instance->player_life = true;
+
+  engine::GameObject& problem = Object(DialogPath(paths::kSaveProblemDialog));
+  problem.SetSiblingIndex(problem.parent()->ChildCount() - 1);
+  problem.SetActive(true);
+  PressEscape();
+  EXPECT_TRUE(Shown(DialogPath(paths::kSaveProblemDialog)));
+  EXPECT_FALSE(Shown(DialogPath(paths::kQuitDialog)));
 }
 
 }  // namespace

@@ -3,7 +3,11 @@
 #include <string>
 
 #include "main_scene_fixture.h"
+#include "persistence/record_keys.h"
+#include "persistence/record_loss.h"
+#include "persistence/save_outcome.h"
 #include "persistence/save_problem.h"
+#include "persistence/serialization.h"
 #include "platform/ui/label.h"
 #include "scene/main_scene_paths.h"
 #include "shell/save_problem_dialog.h"
@@ -86,6 +90,27 @@ TEST_F(SaveProblemDialogTest, StartingOverReloadsTheSceneWithoutTheProblem) {
   EXPECT_FALSE(SaveProblem::Active());
   Frame();
   EXPECT_FALSE(Shown(Dialog()));
+}
+
+// A returning player's record missing from the store: the game goes on, and the one-line dialog
+// says where the save as it was is kept.
+TEST_F(SaveProblemDialogTest, ALostRecordIsToldInTheOneLineDialog) {
+  RecordLoss::Clear();
+  SaveOutcome::Clear();
+  store().SetInt("first_login", 1);
+  store().SetString(kInventoryDataKey, *Serialization::ToString(InventoryData{}));
+  store().SetString(kRecordDataKey, *Serialization::ToString(RecordData{}));
+  store().SetString(kSkillDataKey, *Serialization::ToString(SkillMap{}));
+  Load();
+  Frame();
+  const std::string main_dialog = std::string(paths::kDialogs) + "/" + paths::kMainDialogPopup;
+  EXPECT_TRUE(Shown(main_dialog));
+  EXPECT_FALSE(Shown(Dialog()));
+  EXPECT_EQ(Object(main_dialog + "/" + paths::kMessage).GetComponent<engine::Label>()->text(), RecordLoss::Message());
+  EXPECT_EQ(RecordLoss::Message().rfind("저장 데이터 일부를 찾을 수 없어", 0), 0u);
+  EXPECT_TRUE(SaveOutcome::LossNoted());
+  RecordLoss::Clear();
+  SaveOutcome::Clear();
 }
 
 }  // namespace

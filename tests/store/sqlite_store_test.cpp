@@ -3,10 +3,12 @@
 #include "platform/store/sqlite_store.h"
 
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 #include <cstdlib>
 #include <ctime>
 #include <functional>
+#include <memory>
 #include <random>
 #include <string>
 #include <vector>
@@ -59,6 +61,7 @@ TEST_F(SqliteStoreTest, ANewFileIsTaggedStrictAndWriteAheadLogged) {
   opened.store->SetInt("i", 3);
   opened.store->SetFloat("f", 3.0f);
   opened.store->SetString("t", "3");
+  ASSERT_TRUE(opened.store->UnstoredKeys().empty());
 
   RawDatabase raw(File());
   EXPECT_EQ(raw.Integer("PRAGMA application_id"), SqliteStore::kApplicationId);
@@ -126,34 +129,40 @@ TEST_F(SqliteStoreTest, AnOpenBatchIsInvisibleFromOutsideAndLostWhenDropped) {
 TEST_F(SqliteStoreTest, ACommittedBatchIsVisibleFromOutside) {
   auto store = OpenStore();
   ASSERT_TRUE(store_test::WriteSave(*store, 12));
+  ASSERT_TRUE(store->UnstoredKeys().empty());
   RawDatabase outside(File());
   EXPECT_EQ(outside.Integer("SELECT value FROM settings WHERE key = 'rebirth_count'"), 12);
   EXPECT_EQ(outside.Integer("SELECT count(*) FROM settings"), 30);
 }
 
-// A write that fails inside a batch must not let the rest of the batch commit on its own.
-TEST_F(SqliteStoreTest, AFailedWriteDoomsTheWholeBatch) {
+// A commit that fails halfway must not leave half a save in the file: the writer rolls the
+// whole batch back, and the next save works again.
+TEST_F(SqliteStoreTest, AFailedCommitLeavesThePreviousSaveWhole) {
   MakeSavedStore();
   auto store = OpenStore();
   {
     // Another connection holding the write lock makes the batch unable to begin.
     RawDatabase other(File());
-    other.Exec("PRAGMA busy_timeout = 0");
     other.Exec("BEGIN IMMEDIATE");
     other.Exec("UPDATE settings SET value = 99 WHERE key = 'mob_index'");
-    engine::StoreTransaction save(*store);
-    store->SetInt("mob_level", 8);
-    EXPECT_FALSE(store->Save());
+    ASSERT_TRUE(store_test::WriteSave(*store, 8));
+    EXPECT_EQ(store->UnstoredKeys().size(), 30u);
     other.Exec("ROLLBACK");
-    store->SetInt("mob_index", 8);
-    EXPECT_FALSE(save.Commit());
   }
   EXPECT_FALSE(store->InBatch());
-  const store_test::SaveCheck check = store_test::ReadSave(*store);
-  EXPECT_TRUE(check.whole) << check.problem;
-  EXPECT_EQ(check.sequence, 7);
+  {
+    engine::StoreOpenResult look = SqliteStore::OpenReadOnly(File());
+    ASSERT_EQ(look.status, StoreOpenStatus::kOpened) << look.reason;
+    const store_test::SaveCheck check = store_test::ReadSave(*look.store);
+    EXPECT_TRUE(check.whole) << check.problem;
+    EXPECT_EQ(check.sequence, 7);
+  }
   EXPECT_FALSE(log_.empty());
-  EXPECT_TRUE(store_test::WriteSave(*store, 8)) << "the next save works again";
+  EXPECT_TRUE(store_test::WriteSave(*store, 9)) << "the next save works again";
+  EXPECT_TRUE(store->UnstoredKeys().empty());
+  engine::StoreOpenResult look = SqliteStore::OpenReadOnly(File());
+  ASSERT_EQ(look.status, StoreOpenStatus::kOpened) << look.reason;
+  EXPECT_EQ(store_test::ReadSave(*look.store).sequence, 9);
 }
 
 TEST_F(SqliteStoreTest, AMissingFolderIsUnavailableNotDamaged) {
@@ -162,6 +171,97 @@ TEST_F(SqliteStoreTest, AMissingFolderIsUnavailableNotDamaged) {
   EXPECT_EQ(opened.store, nullptr);
   EXPECT_FALSE(opened.reason.empty());
   EXPECT_FALSE(engine::NeedsBackup(opened.status));
+}
+
+// Whatever keeps a commit from reaching the file, the store remembers which keys are behind
+// until a later commit writes them again; no commit waits for another program's lock.
+struct UnstoredCase {
+  const char* name;
+  // Makes commits fail from now on; the answer, when destroyed, lets them through again.
+  std::function<std::shared_ptr<void>(SqliteStore&, const fs::path&)> block;
+};
+
+void PrintTo(const UnstoredCase& cause, std::ostream* out) { *out << cause.name; }
+
+class UnstoredSaveTest : public SqliteStoreTest,
+                         public ::testing::WithParamInterface<UnstoredCase> {};
+
+TEST_P(UnstoredSaveTest, FailedKeysStayUnstoredUntilTheNextCommitStoresThem) {
+  MakeSavedStore();
+  auto store = OpenStore();
+  ASSERT_TRUE(store->UnstoredKeys().empty());
+  {
+    std::shared_ptr<void> blocked = GetParam().block(*store, File());
+    engine::StoreTransaction save(*store);
+    store->SetString("player_data", std::string(256 * 1024, 'x'));
+    store->SetInt("mob_level", 8);
+    EXPECT_TRUE(save.Commit()) << "the commit is handed over, not waited for";
+    EXPECT_EQ(store->UnstoredKeys(), (std::vector<std::string>{"mob_level", "player_data"}));
+    EXPECT_FALSE(store->Save()) << "the store knows it is behind";
+    EXPECT_EQ(store->GetInt("mob_level", 0), 8) << "the game goes on with its own values";
+  }
+  ASSERT_FALSE(log_.empty());
+  EXPECT_NE(log_.back().find("a save was not written"), std::string::npos) << log_.back();
+  {
+    engine::StoreOpenResult look = SqliteStore::OpenReadOnly(File());
+    ASSERT_EQ(look.status, StoreOpenStatus::kOpened) << look.reason;
+    const store_test::SaveCheck check = store_test::ReadSave(*look.store);
+    EXPECT_TRUE(check.whole) << check.problem;
+    EXPECT_EQ(check.sequence, 7) << "the file keeps the previous save whole";
+  }
+
+  // The next commit, whatever it writes itself, carries the failed one's keys with it.
+  engine::StoreTransaction next(*store);
+  store->SetInt("rebirth_count", 3);
+  ASSERT_TRUE(next.Commit());
+  EXPECT_TRUE(store->UnstoredKeys().empty());
+  EXPECT_TRUE(store->Save());
+  RawDatabase outside(File());
+  EXPECT_EQ(outside.Integer("SELECT value FROM settings WHERE key = 'mob_level'"), 8);
+  EXPECT_EQ(outside.Integer("SELECT length(value) FROM settings WHERE key = 'player_data'"), 256 * 1024);
+  EXPECT_EQ(outside.Integer("SELECT value FROM settings WHERE key = 'rebirth_count'"), 3);
+}
+
+const UnstoredCase kUnstoredCases[] = {
+    {"write_locked_by_another_program",
+     [](SqliteStore&, const fs::path& file) -> std::shared_ptr<void> {
+       auto other = std::make_shared<RawDatabase>(file);
+       other->Exec("BEGIN EXCLUSIVE");
+       return std::shared_ptr<void>(other.get(), [other](void*) { other->Exec("ROLLBACK"); });
+     }},
+    {"disk_full",
+     [](SqliteStore& store, const fs::path& file) -> std::shared_ptr<void> {
+       store.LimitPagesForTesting(RawDatabase(file).Integer("PRAGMA page_count"));
+       SqliteStore* limited = &store;
+       return std::shared_ptr<void>(limited, [](SqliteStore* s) { s->LimitPagesForTesting(1 << 30); });
+     }},
+};
+
+INSTANTIATE_TEST_SUITE_P(Causes, UnstoredSaveTest, ::testing::ValuesIn(kUnstoredCases),
+                         [](const auto& cause) { return std::string(cause.param.name); });
+
+// SQLite would open a device or a folder and then make its journal beside it.
+TEST_F(SqliteStoreTest, ASettingsFileThatIsNotARegularFileIsRefusedUntouched) {
+  const bool device_journal_before = fs::exists("/dev/null-journal");
+  fs::create_directory_symlink("/dev/null", File());
+  engine::StoreOpenResult device = SqliteStore::Open(File());
+  EXPECT_EQ(device.status, StoreOpenStatus::kUnavailable);
+  EXPECT_NE(device.reason.find("is not a regular file"), std::string::npos) << device.reason;
+  EXPECT_FALSE(engine::NeedsBackup(device.status));
+  if (!device_journal_before) {
+    EXPECT_FALSE(fs::exists("/dev/null-journal"));
+  }
+  fs::remove(File());
+
+  fs::create_directory(File());
+  EXPECT_EQ(SqliteStore::Open(File()).status, StoreOpenStatus::kUnavailable);
+  fs::remove(File());
+
+  ASSERT_EQ(mkfifo(File().c_str(), 0600), 0);
+  EXPECT_EQ(SqliteStore::Open(File()).status, StoreOpenStatus::kUnavailable);
+  std::vector<std::string> names;
+  for (const auto& entry : fs::directory_iterator(folder_.path())) names.push_back(entry.path().filename());
+  EXPECT_EQ(names, std::vector<std::string>{"settings.db"}) << "nothing was made beside it";
 }
 
 struct DamagedCase {

@@ -1,5 +1,6 @@
 // Kills a saving process at random moments and checks that the store it leaves always opens,
-// passes its check and holds exactly one whole save, never older than the last one reported.
+// passes its check and holds exactly one whole save, never older than the last one reported,
+// and that the killed process's hold on the folder is gone at once.
 #include <fcntl.h>
 #include <gtest/gtest.h>
 #include <poll.h>
@@ -16,6 +17,7 @@
 #include <thread>
 #include <vector>
 
+#include "platform/store/data_folder_lock.h"
 #include "platform/store/sqlite_store.h"
 #include "save_pattern.h"
 #include "temp_folder.h"
@@ -111,6 +113,8 @@ TEST(StoreCrashTest, EveryKillLeavesOneWholeSaveNoOlderThanTheLastReported) {
     int window_us = 15000;
     if (run % 2 == 1) {
       ASSERT_EQ(crasher.NextReport(), kReady);
+      ASSERT_EQ(engine::DataFolderLock::Acquire(folder.path()).status,
+                engine::DataFolderLockStatus::kHeldElsewhere);
       const auto opened_at = std::chrono::steady_clock::now();
       ASSERT_TRUE(crasher.NextReport().has_value()) << "the first save did not come";
       const auto save_time = std::chrono::duration_cast<std::chrono::microseconds>(
@@ -123,6 +127,9 @@ TEST(StoreCrashTest, EveryKillLeavesOneWholeSaveNoOlderThanTheLastReported) {
     ASSERT_TRUE(WIFSIGNALED(status) && WTERMSIG(status) == SIGKILL)
         << "the saving process ended by itself with status " << status;
 
+    // The kernel let go of the killed process's hold: no stale lock, no waiting.
+    const engine::DataFolderLockResult held = engine::DataFolderLock::Acquire(folder.path());
+    ASSERT_EQ(held.status, engine::DataFolderLockStatus::kHeld) << held.reason;
     const std::int32_t floor = std::max(verified, crasher.last_reported());
     engine::StoreOpenResult opened = engine::SqliteStore::Open(database);
     ASSERT_EQ(opened.status, engine::StoreOpenStatus::kOpened) << opened.reason;

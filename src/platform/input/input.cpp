@@ -13,6 +13,7 @@ struct InputState {
   std::array<bool, kKeys> down{};
   std::array<bool, kKeys> up{};
   PointerState pointer;
+  std::vector<PointerState> touches;
   Vec2 pad_axes{};
   std::array<bool, kPad> pad_held{};
   std::array<bool, kPad> pad_down{};
@@ -31,6 +32,24 @@ constexpr std::array<std::string_view, kKeys> kKeyNames = {
     "Tab", "F11"};
 
 std::size_t Index(Key k) { return static_cast<std::size_t>(k); }
+
+// Press and release edges of one pointer, the mouse's and a finger's alike.
+void SetDown(PointerState& p, bool down, Vec2 canvas_position) {
+  p.position = canvas_position;
+  if (down && !p.down) {
+    p.pressed = true;
+    p.press_position = canvas_position;
+  }
+  if (!down && p.down) p.released = true;
+  p.down = down;
+}
+
+PointerState* Touch(PointerId id) {
+  for (PointerState& t : State().touches) {
+    if (t.id == id) return &t;
+  }
+  return nullptr;
+}
 std::size_t Index(PadButton b) { return static_cast<std::size_t>(b); }
 
 }  // namespace
@@ -51,6 +70,12 @@ bool Input::GetKey(Key key) { return State().held[Index(key)]; }
 bool Input::GetKeyDown(Key key) { return State().down[Index(key)]; }
 bool Input::GetKeyUp(Key key) { return State().up[Index(key)]; }
 const PointerState& Input::Pointer() { return State().pointer; }
+const std::vector<PointerState>& Input::Touches() { return State().touches; }
+
+const PointerState* Input::FindPointer(PointerId id) {
+  if (id == kMousePointer) return &State().pointer;
+  return Touch(id);
+}
 Vec2 Input::PadAxes() { return State().pad_axes; }
 bool Input::PadButtonHeld(PadButton b) { return State().pad_held[Index(b)]; }
 bool Input::PadButtonDown(PadButton b) { return State().pad_down[Index(b)]; }
@@ -66,6 +91,12 @@ void Input::BeginFrame() {
   s.pointer.pressed = false;
   s.pointer.released = false;
   s.pointer.wheel = 0.0f;
+  // A finger lifted last frame was reported once; it is gone now.
+  std::erase_if(s.touches, [](const PointerState& t) { return !t.down; });
+  for (PointerState& t : s.touches) {
+    t.pressed = false;
+    t.released = false;
+  }
   s.typed.clear();
 }
 
@@ -77,15 +108,23 @@ void Input::SetKey(Key key, bool down) {
   s.held[i] = down;
 }
 
-void Input::SetPointerDown(bool down, Vec2 canvas_position) {
-  PointerState& p = State().pointer;
-  p.position = canvas_position;
-  if (down && !p.down) {
-    p.pressed = true;
-    p.press_position = canvas_position;
+void Input::SetPointerDown(bool down, Vec2 canvas_position) { SetDown(State().pointer, down, canvas_position); }
+
+void Input::SetTouchDown(PointerId id, bool down, Vec2 canvas_position) {
+  if (id == kMousePointer) return;
+  PointerState* t = Touch(id);
+  if (t == nullptr) {
+    if (!down || State().touches.size() >= kMaxTouches) return;
+    PointerState fresh;
+    fresh.id = id;
+    State().touches.push_back(fresh);
+    t = &State().touches.back();
   }
-  if (!down && p.down) p.released = true;
-  p.down = down;
+  SetDown(*t, down, canvas_position);
+}
+
+void Input::SetTouchPosition(PointerId id, Vec2 canvas_position) {
+  if (PointerState* t = Touch(id); t != nullptr && id != kMousePointer) t->position = canvas_position;
 }
 
 void Input::SetPointerPosition(Vec2 canvas_position) { State().pointer.position = canvas_position; }

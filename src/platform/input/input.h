@@ -21,10 +21,15 @@ std::string_view KeyName(Key key);
 bool ParseKey(std::string_view name, Key& out);
 
 // Buttons of a game controller, mapped by the backend from SDL's game-controller layout.
-enum class PadButton : std::uint8_t { Jump, Attack, Skill1, Skill2, Skill3, Start, Count };
+enum class PadButton : std::uint8_t { Jump, Attack, Skill1, Skill2, Skill3, Start, Back, Count };
 
-// One pointer (mouse or a touch). Positions are on the 1920x1080 reference canvas.
+// Tells pointers apart: the mouse is kMousePointer, every finger on a touch screen has its own.
+using PointerId = std::int64_t;
+inline constexpr PointerId kMousePointer = 0;
+
+// One pointer (the mouse or a finger). Positions are on the 1920x1080 reference canvas.
 struct PointerState {
+  PointerId id = kMousePointer;
   bool down = false;       // held now
   bool pressed = false;    // went down this frame
   bool released = false;   // went up this frame
@@ -41,7 +46,12 @@ class Input {
   static bool GetKey(Key key);       // held
   static bool GetKeyDown(Key key);   // pressed this frame
   static bool GetKeyUp(Key key);
+  // The mouse (and a script's taps).
   static const PointerState& Pointer();
+  // The fingers on a touch screen: each one down now or lifted this frame, oldest first.
+  static const std::vector<PointerState>& Touches();
+  // The mouse or a finger by id; nullptr once the finger is gone.
+  static const PointerState* FindPointer(PointerId id);
   // Controller stick and d-pad, each axis in [-1, 1] (right and up positive).
   static Vec2 PadAxes();
   static bool PadButtonHeld(PadButton b);
@@ -57,6 +67,11 @@ class Input {
   static void SetKey(Key key, bool down);
   static void SetPointerDown(bool down, Vec2 canvas_position);
   static void SetPointerPosition(Vec2 canvas_position);
+  // A finger; ids are the backend's, never kMousePointer. Beyond kMaxTouches fingers at once the
+  // newest are ignored.
+  static constexpr std::size_t kMaxTouches = 10;
+  static void SetTouchDown(PointerId id, bool down, Vec2 canvas_position);
+  static void SetTouchPosition(PointerId id, Vec2 canvas_position);
   static void AddWheel(float amount);
   static void SetPadAxes(Vec2 axes);
   static void SetPadButton(PadButton b, bool down);

@@ -47,6 +47,7 @@ std::optional<PadButton> PadButtonFor(int button) {
     case SDL_CONTROLLER_BUTTON_RIGHTSHOULDER: return PadButton::Skill2;
     case SDL_CONTROLLER_BUTTON_Y: return PadButton::Skill3;
     case SDL_CONTROLLER_BUTTON_START: return PadButton::Start;
+    case SDL_CONTROLLER_BUTTON_BACK: return PadButton::Back;
     default: return std::nullopt;
   }
 }
@@ -58,8 +59,9 @@ bool IsEnter(SDL_Scancode code) { return code == SDL_SCANCODE_RETURN || code == 
 }  // namespace
 
 SdlInputPump::SdlInputPump() {
-  // The first finger of a touch arrives as mouse events too; the pump reads only those.
-  SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "1");
+  // Fingers are read as fingers; the mouse events SDL makes of them are dropped, and the mouse
+  // makes no fingers.
+  SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "0");
   SDL_SetHint(SDL_HINT_MOUSE_TOUCH_EVENTS, "0");
   if (SDL_InitSubSystem(SDL_INIT_GAMECONTROLLER) == 0) {
     controllers_ = true;
@@ -75,6 +77,7 @@ SdlInputPump::~SdlInputPump() {
 
 void SdlInputPump::SetWindowGeometry(int window_width, int window_height, int output_width, int output_height) {
   mapping_ = CanvasMapping(output_width, output_height);
+  window_size_ = {static_cast<float>(window_width), static_cast<float>(window_height)};
   output_per_window_ = {
       window_width > 0 ? static_cast<float>(output_width) / static_cast<float>(window_width) : 1.0f,
       window_height > 0 ? static_cast<float>(output_height) / static_cast<float>(window_height) : 1.0f};
@@ -114,12 +117,13 @@ void SdlInputPump::Handle(const SDL_Event& event, PumpResult& result) {
       break;
     case SDL_MOUSEBUTTONDOWN:
     case SDL_MOUSEBUTTONUP:
-      if (event.button.button == SDL_BUTTON_LEFT) {
+      if (event.button.button == SDL_BUTTON_LEFT && event.button.which != SDL_TOUCH_MOUSEID) {
         Input::SetPointerDown(event.type == SDL_MOUSEBUTTONDOWN,
                               ToCanvas(static_cast<float>(event.button.x), static_cast<float>(event.button.y)));
       }
       break;
     case SDL_MOUSEMOTION:
+      if (event.motion.which == SDL_TOUCH_MOUSEID) break;
       Input::SetPointerPosition(ToCanvas(static_cast<float>(event.motion.x), static_cast<float>(event.motion.y)));
       break;
     case SDL_MOUSEWHEEL:
@@ -131,7 +135,8 @@ void SdlInputPump::Handle(const SDL_Event& event, PumpResult& result) {
     case SDL_FINGERDOWN:
     case SDL_FINGERUP:
     case SDL_FINGERMOTION:
-      break;  // read through their mouse events
+      HandleFinger(event.tfinger);
+      break;
     case SDL_TEXTINPUT:
       Input::AddText(event.text.text);
       break;
@@ -173,6 +178,26 @@ void SdlInputPump::HandleKey(const SDL_KeyboardEvent& key, PumpResult& result) {
     if (IsEnter(code)) return;
   }
   if (std::optional<Key> k = KeyFor(code)) Input::SetKey(*k, down);
+}
+
+void SdlInputPump::HandleFinger(const SDL_TouchFingerEvent& finger) {
+  const Vec2 at = ToCanvas(finger.x * window_size_.x, finger.y * window_size_.y);
+  const auto key = std::make_pair(finger.touchId, finger.fingerId);
+  auto found = fingers_.find(key);
+  if (finger.type == SDL_FINGERDOWN) {
+    // A down for a finger still held (a missed up) starts a new press under a new id.
+    if (found != fingers_.end()) Input::SetTouchDown(found->second, false, at);
+    fingers_[key] = ++next_finger_;
+    Input::SetTouchDown(next_finger_, true, at);
+    return;
+  }
+  if (found == fingers_.end()) return;  // began before the window had focus
+  if (finger.type == SDL_FINGERMOTION) {
+    Input::SetTouchPosition(found->second, at);
+  } else {
+    Input::SetTouchDown(found->second, false, at);
+    fingers_.erase(found);
+  }
 }
 
 void SdlInputPump::HandleWindow(const SDL_WindowEvent& window, PumpResult& result) {
@@ -239,6 +264,10 @@ void SdlInputPump::ReleaseAll() {
     if (Input::GetKey(static_cast<Key>(k))) Input::SetKey(static_cast<Key>(k), false);
   }
   if (Input::Pointer().down) Input::SetPointerDown(false, Input::Pointer().position);
+  for (const auto& [key, id] : fingers_) {
+    if (const PointerState* p = Input::FindPointer(id)) Input::SetTouchDown(id, false, p->position);
+  }
+  fingers_.clear();
   for (auto& [id, pad] : pads_) {
     pad.stick = {};
     pad.buttons.fill(false);

@@ -5,8 +5,10 @@
 #include <array>
 #include <map>
 #include <memory>
+#include <utility>
 
 #include "platform/core/math.h"
+#include "platform/input/input.h"
 #include "platform/render/canvas_mapping.h"
 
 namespace engine {
@@ -23,10 +25,11 @@ struct PumpResult {
 // Keyboard: arrows, Space, A, D, S, W, 1, 2, 3 (also on the keypad), Escape (also a phone's back
 // button), Enter (also the keypad's), Backspace, Tab, F11. Key repeats are not presses.
 //
-// Pointer: the mouse's left button and a touch are the one pointer. SDL also reports the first
-// finger of a touch as mouse events (marked SDL_TOUCH_MOUSEID); those are the ones used, and the
-// finger events themselves are ignored, so a tap counts once. Positions arrive in window units
-// and are turned into 1920x1080 canvas points through the canvas mapping of the output.
+// Pointers: the mouse's left button is Input::Pointer(); every finger on a touch screen is a
+// pointer of its own (Input::Touches()), so a thumb can hold the stick while another taps a
+// button. SDL also reports the first finger as mouse events marked SDL_TOUCH_MOUSEID; those are
+// ignored, so a tap counts once. Positions are turned into 1920x1080 canvas points through the
+// canvas mapping of the output.
 //
 // Game controllers (SDL's game-controller layout, named as on an Xbox pad), plugged in or out
 // at any time:
@@ -36,6 +39,7 @@ struct PumpResult {
 //   right shoulder (RB)      -> PadButton::Skill2
 //   Y                        -> PadButton::Skill3
 //   Start                    -> PadButton::Start
+//   Back (View, Select)      -> PadButton::Back
 //   left stick, d-pad        -> Input::PadAxes (right and up positive); the stick has a round
 //                               dead zone, and on each axis the d-pad, when pressed, wins.
 // With several pads the buttons of all count and the axes come from the one pushed furthest.
@@ -74,6 +78,7 @@ class SdlInputPump {
   };
 
   void HandleKey(const SDL_KeyboardEvent& key, PumpResult& result);
+  void HandleFinger(const SDL_TouchFingerEvent& finger);
   void HandleWindow(const SDL_WindowEvent& window, PumpResult& result);
   void AddController(int device_index);
   void RemoveController(SDL_JoystickID id);
@@ -86,6 +91,11 @@ class SdlInputPump {
   bool controllers_ = false;
   CanvasMapping mapping_{static_cast<int>(CanvasMapping::kCanvasWidth), static_cast<int>(CanvasMapping::kCanvasHeight)};
   Vec2 output_per_window_{1.0f, 1.0f};
+  // Fingers arrive as fractions of the window.
+  Vec2 window_size_{CanvasMapping::kCanvasWidth, CanvasMapping::kCanvasHeight};
+  // Finger ids are unique only per touch device; the engine's are unique for the run.
+  std::map<std::pair<SDL_TouchID, SDL_FingerID>, PointerId> fingers_;
+  PointerId next_finger_ = kMousePointer;
   std::map<SDL_JoystickID, Pad> pads_;
 };
 

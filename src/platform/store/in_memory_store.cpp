@@ -23,6 +23,19 @@ InMemoryStore::InMemoryStore(StoreLogSink sink) : diagnostics_(std::move(sink)) 
 
 bool InMemoryStore::HasKey(std::string_view key) const { return Find(key) != nullptr; }
 
+StoredKind InMemoryStore::KindOf(std::string_view key) const {
+  const Value* value = Find(key);
+  if (value == nullptr) return StoredKind::kMissing;
+  switch (value->index()) {
+    case 0:
+      return StoredKind::kInt;
+    case 1:
+      return StoredKind::kFloat;
+    default:
+      return StoredKind::kText;
+  }
+}
+
 std::int32_t InMemoryStore::GetInt(std::string_view key, std::int32_t default_value) const {
   const Value* value = Find(key);
   if (value == nullptr) return default_value;

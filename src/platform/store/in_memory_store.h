@@ -19,6 +19,7 @@ class InMemoryStore final : public KeyValueStore {
   explicit InMemoryStore(StoreLogSink sink = {});
 
   bool HasKey(std::string_view key) const override;
+  StoredKind KindOf(std::string_view key) const override;
   std::int32_t GetInt(std::string_view key, std::int32_t default_value) const override;
   float GetFloat(std::string_view key, float default_value) const override;
   std::string GetString(std::string_view key, std::string_view default_value) const override;
@@ -33,6 +34,8 @@ class InMemoryStore final : public KeyValueStore {
   bool CommitBatch() override;
   void RollbackBatch() override;
   bool InBatch() const override;
+  // Nothing here is meant to reach a disk, so nothing is ever missing from one.
+  std::vector<std::string> UnstoredKeys() const override { return {}; }
 
   void SetLogSink(StoreLogSink sink);
   int save_count() const { return save_count_; }

@@ -59,11 +59,16 @@ CheckResult ReadTags(sqlite3* db, FileTags& tags) {
         RunOnce(db, read.first, [out](sqlite3_stmt* row) { *out = sqlite3_column_int64(row, 0); });
     if (rc != SQLITE_OK) return FailureOf(db, rc, "cannot be read");
   }
+  return std::nullopt;
+}
+
+CheckResult CheckWritable(sqlite3* db) {
   if (sqlite3_db_readonly(db, "main") == 1) {
     return Failure(StoreOpenStatus::kUnavailable, "is read-only");
   }
   return std::nullopt;
 }
+
 
 CheckResult CheckOwnership(const FileTags& tags) {
   if (tags.IsBlank()) return std::nullopt;

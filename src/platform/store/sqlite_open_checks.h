@@ -31,6 +31,8 @@ struct FileTags {
 
 // The first reads: a file that is not a database, or is corrupt at its start, shows here.
 CheckResult ReadTags(sqlite3* db, FileTags& tags);
+// The game's own opening needs a file it may write.
+CheckResult CheckWritable(sqlite3* db);
 // Ours and of a format this version reads, or blank.
 CheckResult CheckOwnership(const FileTags& tags);
 CheckResult CheckIntegrity(sqlite3* db);

@@ -6,61 +6,60 @@
 
 #include "platform/store/sqlite_open_checks.h"
 #include "platform/store/sqlite_support.h"
+#include "platform/store/store_writer.h"
 
 namespace engine {
 namespace {
 
-using sqlite::ColumnText;
 using sqlite::Message;
 
-constexpr int kBusyTimeoutMs = 2000;
-// Bound texts outlive the step that uses them, so SQLite need not copy them.
-const sqlite3_destructor_type kBoundStatic = nullptr;
+// Opening may wait a little for another program's lock; it happens once, before the first frame.
+constexpr int kOpenBusyTimeoutMs = 2000;
+// The writer waits out a short lock of another program off the frame; a longer one fails the
+// commit, which the next save tries again. Quitting waits at most about twice this.
+constexpr int kWriteBusyTimeoutMs = 1000;
 
-std::string_view TypeName(int sqlite_type) {
-  switch (sqlite_type) {
+std::string_view TypeName(const StoredValue& value) {
+  if (std::holds_alternative<std::int64_t>(value)) return "an int";
+  if (std::holds_alternative<double>(value)) return "a float";
+  return std::get<StoredBytes>(value).blob ? "a blob" : "a text";
+}
+
+StoredValue ColumnValue(sqlite3_stmt* row, int column) {
+  switch (sqlite3_column_type(row, column)) {
     case SQLITE_INTEGER:
-      return "an int";
+      return StoredValue(static_cast<std::int64_t>(sqlite3_column_int64(row, column)));
     case SQLITE_FLOAT:
-      return "a float";
-    case SQLITE_TEXT:
-      return "a text";
-    case SQLITE_BLOB:
-      return "a blob";
+      return StoredValue(sqlite3_column_double(row, column));
+    case SQLITE_BLOB: {
+      const auto* data = static_cast<const char*>(sqlite3_column_blob(row, column));
+      const auto size = static_cast<std::size_t>(sqlite3_column_bytes(row, column));
+      return StoredBytes{std::make_shared<const std::string>(data != nullptr ? data : "", size), true};
+    }
     default:
-      return "null";
+      return StoredBytes{std::make_shared<const std::string>(sqlite::ColumnText(row, column)), false};
   }
 }
-
-void BindText(sqlite3_stmt* statement, int index, std::string_view text) {
-  const char* data = text.data() != nullptr ? text.data() : "";
-  sqlite3_bind_text64(statement, index, data, text.size(), kBoundStatic, SQLITE_UTF8);
-}
-
-// Leaves a cached statement ready for its next use, whatever path left the scope.
-class ResetOnExit {
- public:
-  explicit ResetOnExit(sqlite3_stmt* statement) : statement_(statement) {}
-  ResetOnExit(const ResetOnExit&) = delete;
-  ResetOnExit& operator=(const ResetOnExit&) = delete;
-  ~ResetOnExit() {
-    sqlite3_reset(statement_);
-    sqlite3_clear_bindings(statement_);
-  }
-
- private:
-  sqlite3_stmt* statement_;
-};
 
 }  // namespace
 
 void SqliteStore::DatabaseCloser::operator()(sqlite3* db) const { sqlite3_close_v2(db); }
 
-void SqliteStore::StatementFinalizer::operator()(sqlite3_stmt* statement) const {
-  sqlite3_finalize(statement);
+StoreOpenResult SqliteStore::Open(const std::filesystem::path& file, StoreLogSink sink) {
+  return OpenChecked(file, false, std::move(sink));
 }
 
-StoreOpenResult SqliteStore::Open(const std::filesystem::path& file, StoreLogSink sink) {
+StoreOpenResult SqliteStore::OpenReadOnly(const std::filesystem::path& file, StoreLogSink sink) {
+  // An immutable read is sound only while nothing writes the file. A game that wrote meanwhile
+  // has left content in the log, so the second look goes through the log's index instead.
+  const sqlite::FileFingerprint before = sqlite::FileFingerprint::Of(file);
+  StoreOpenResult first = OpenChecked(file, true, sink);
+  if (sqlite::FileFingerprint::Of(file) == before) return first;
+  return OpenChecked(file, true, std::move(sink));
+}
+
+StoreOpenResult SqliteStore::OpenChecked(const std::filesystem::path& file, bool read_only,
+                                         StoreLogSink sink) {
   StoreOpenResult result;
   auto fail = [&result, &file](const sqlite::OpenFailure& failure) {
     result.status = failure.status;
@@ -69,10 +68,24 @@ StoreOpenResult SqliteStore::Open(const std::filesystem::path& file, StoreLogSin
     return std::move(result);
   };
 
+  // SQLite would open a device or a folder too and then make its journal beside it: a save is
+  // a plain file or nothing.
+  std::error_code error;
+  const std::filesystem::file_status kind = std::filesystem::status(file, error);
+  if (std::filesystem::exists(kind) && !std::filesystem::is_regular_file(kind)) {
+    return fail({StoreOpenStatus::kUnavailable, "is not a regular file"});
+  }
+  if (read_only && !std::filesystem::exists(kind)) {
+    return fail({StoreOpenStatus::kUnavailable, "does not exist"});
+  }
+
   sqlite3* raw = nullptr;
   const int rc =
-      sqlite3_open_v2(file.c_str(), &raw,
-                      SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE | SQLITE_OPEN_EXRESCODE, nullptr);
+      read_only ? sqlite3_open_v2(sqlite::ReadOnlyUri(file).c_str(), &raw,
+                                  SQLITE_OPEN_READONLY | SQLITE_OPEN_URI | SQLITE_OPEN_EXRESCODE, nullptr)
+                : sqlite3_open_v2(file.c_str(), &raw,
+                                  SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE | SQLITE_OPEN_EXRESCODE,
+                                  nullptr);
   Database db(raw);
   if (rc != SQLITE_OK) {
     return fail({StoreOpenStatus::kUnavailable, "cannot be opened: " + Message(db.get(), rc)});
@@ -81,109 +94,103 @@ StoreOpenResult SqliteStore::Open(const std::filesystem::path& file, StoreLogSin
   // SQLite runs on close.
   sqlite3_db_config(db.get(), SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 1, nullptr);
   sqlite3_db_config(db.get(), SQLITE_DBCONFIG_DEFENSIVE, 1, nullptr);
-  sqlite3_busy_timeout(db.get(), kBusyTimeoutMs);
+  sqlite3_busy_timeout(db.get(), kOpenBusyTimeoutMs);
 
   // A damaged file shows itself only at the first statement that reads it.
   sqlite::FileTags tags;
   sqlite::CheckResult failure = sqlite::ReadTags(db.get(), tags);
+  if (!failure && !read_only) failure = sqlite::CheckWritable(db.get());
   if (!failure) failure = sqlite::CheckOwnership(tags);
   if (!failure) failure = sqlite::CheckIntegrity(db.get());
   if (!failure && !tags.IsBlank()) failure = sqlite::CheckTable(db.get());
-  if (!failure) failure = sqlite::UseDurableJournal(db.get());
-  if (!failure && tags.IsBlank()) failure = sqlite::CreateSchema(db.get());
-  if (failure) return fail(*failure);
-  result.created = tags.IsBlank();
+  if (!failure && !read_only) failure = sqlite::UseDurableJournal(db.get());
+  if (!failure && !read_only && tags.IsBlank()) failure = sqlite::CreateSchema(db.get());
 
-  std::unique_ptr<SqliteStore> store(new SqliteStore(file, std::move(db), std::move(sink)));
-  std::string why;
-  if (!store->PrepareStatements(why)) {
-    return fail({StoreOpenStatus::kUnavailable, "cannot prepare its statements: " + why});
+  Values values;
+  if (!failure && !tags.IsBlank()) {
+    const int read = sqlite::RunOnce(db.get(), sqlite::kSelectAll, [&values](sqlite3_stmt* row) {
+      values.insert_or_assign(sqlite::ColumnText(row, 0), ColumnValue(row, 1));
+    });
+    if (read != SQLITE_OK) {
+      failure = sqlite::OpenFailure{StoreOpenStatus::kUnavailable, "cannot be read: " + Message(db.get(), read)};
+    }
   }
-  sqlite3_db_config(store->db_.get(), SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 0, nullptr);
+  if (failure) return fail(*failure);
+  result.created = !read_only && tags.IsBlank();
+
+  std::unique_ptr<SqliteStore> store(new SqliteStore(file, std::move(db), std::move(values), std::move(sink)));
+  if (!read_only) {
+    sqlite3_db_config(store->db_.get(), SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 0, nullptr);
+    std::string why;
+    store->writer_ = StoreWriter::Start(store->db_.get(), kWriteBusyTimeoutMs, why);
+    if (!store->writer_) return fail({StoreOpenStatus::kUnavailable, "cannot prepare its statements: " + why});
+  }
   result.status = StoreOpenStatus::kOpened;
   result.store = std::move(store);
   return result;
 }
 
-SqliteStore::SqliteStore(std::filesystem::path file, Database db, StoreLogSink sink)
-    : file_(std::move(file)), db_(std::move(db)), diagnostics_(std::move(sink)) {}
+SqliteStore::SqliteStore(std::filesystem::path file, Database db, Values values, StoreLogSink sink)
+    : file_(std::move(file)), db_(std::move(db)), values_(std::move(values)), diagnostics_(std::move(sink)) {}
 
 SqliteStore::~SqliteStore() {
-  if (batch_depth_ > 0) {
-    diagnostics_.Log("settings: an unfinished batch was dropped");
-    RollBackOpenTransaction();
-  }
+  if (!batches_.empty()) diagnostics_.Log("settings: an unfinished batch was dropped");
+  writer_.reset();
+  DeliverWriterLog();
 }
 
-bool SqliteStore::PrepareStatements(std::string& reason) {
-  const std::pair<Statement*, const char*> statements[] = {
-      {&select_, sqlite::kSelect},     {&upsert_, sqlite::kUpsert},
-      {&begin_, sqlite::kBegin},       {&commit_, sqlite::kCommit},
-      {&rollback_, sqlite::kRollback}, {&savepoint_, sqlite::kSavepoint},
-      {&release_, sqlite::kRelease},   {&rollback_to_, sqlite::kRollbackTo}};
-  for (const auto& [statement, sql] : statements) {
-    sqlite3_stmt* raw = nullptr;
-    const int rc = sqlite3_prepare_v3(db_.get(), sql, -1, SQLITE_PREPARE_PERSISTENT, &raw, nullptr);
-    statement->reset(raw);
-    if (rc != SQLITE_OK) {
-      reason = Message(db_.get(), rc);
-      return false;
-    }
-  }
-  return true;
-}
+bool SqliteStore::HasKey(std::string_view key) const { return Find(key) != nullptr; }
 
-bool SqliteStore::HasKey(std::string_view key) const {
-  ResetOnExit reset(select_.get());
-  return SelectRow(key);
+StoredKind SqliteStore::KindOf(std::string_view key) const {
+  const StoredValue* value = Find(key);
+  if (value == nullptr) return StoredKind::kMissing;
+  if (const auto* number = std::get_if<std::int64_t>(value)) {
+    const bool fits =
+        *number >= std::numeric_limits<std::int32_t>::min() && *number <= std::numeric_limits<std::int32_t>::max();
+    return fits ? StoredKind::kInt : StoredKind::kIntBeyond32Bits;
+  }
+  if (std::holds_alternative<double>(*value)) return StoredKind::kFloat;
+  return std::get<StoredBytes>(*value).blob ? StoredKind::kBlob : StoredKind::kText;
 }
 
 std::int32_t SqliteStore::GetInt(std::string_view key, std::int32_t default_value) const {
-  ResetOnExit reset(select_.get());
-  if (!SelectRow(key)) return default_value;
-  const int type = sqlite3_column_type(select_.get(), 0);
-  if (type != SQLITE_INTEGER) {
-    diagnostics_.TypeMismatch(key, TypeName(type), "int");
+  const StoredValue* value = Find(key);
+  if (value == nullptr) return default_value;
+  const auto* number = std::get_if<std::int64_t>(value);
+  if (number == nullptr) {
+    diagnostics_.TypeMismatch(key, TypeName(*value), "int");
     return default_value;
   }
-  const std::int64_t value = sqlite3_column_int64(select_.get(), 0);
-  if (value < std::numeric_limits<std::int32_t>::min() ||
-      value > std::numeric_limits<std::int32_t>::max()) {
+  if (*number < std::numeric_limits<std::int32_t>::min() || *number > std::numeric_limits<std::int32_t>::max()) {
     diagnostics_.TypeMismatch(key, "an int beyond 32 bits", "int");
     return default_value;
   }
-  return static_cast<std::int32_t>(value);
+  return static_cast<std::int32_t>(*number);
 }
 
 float SqliteStore::GetFloat(std::string_view key, float default_value) const {
-  ResetOnExit reset(select_.get());
-  if (!SelectRow(key)) return default_value;
-  const int type = sqlite3_column_type(select_.get(), 0);
-  if (type != SQLITE_FLOAT) {
-    diagnostics_.TypeMismatch(key, TypeName(type), "float");
+  const StoredValue* value = Find(key);
+  if (value == nullptr) return default_value;
+  const auto* number = std::get_if<double>(value);
+  if (number == nullptr) {
+    diagnostics_.TypeMismatch(key, TypeName(*value), "float");
     return default_value;
   }
-  return static_cast<float>(sqlite3_column_double(select_.get(), 0));
+  return static_cast<float>(*number);
 }
 
 std::string SqliteStore::GetString(std::string_view key, std::string_view default_value) const {
-  ResetOnExit reset(select_.get());
-  if (!SelectRow(key)) return std::string(default_value);
-  const int type = sqlite3_column_type(select_.get(), 0);
-  if (type != SQLITE_TEXT) {
-    diagnostics_.TypeMismatch(key, TypeName(type), "text");
+  const StoredValue* value = Find(key);
+  if (value == nullptr) return std::string(default_value);
+  const auto* bytes = std::get_if<StoredBytes>(value);
+  if (bytes == nullptr || bytes->blob) {
+    diagnostics_.TypeMismatch(key, TypeName(*value), "text");
     return std::string(default_value);
   }
-  return ColumnText(select_.get(), 0);
+  return *bytes->bytes;
 }
 
-void SqliteStore::SetInt(std::string_view key, std::int32_t value) {
-  if (!WriteAllowed()) return;
-  ResetOnExit reset(upsert_.get());
-  BindText(upsert_.get(), 1, key);
-  sqlite3_bind_int64(upsert_.get(), 2, value);
-  FinishWrite(key);
-}
+void SqliteStore::SetInt(std::string_view key, std::int32_t value) { Put(key, StoredValue(std::int64_t{value})); }
 
 void SqliteStore::SetFloat(std::string_view key, float value) {
   if (std::isnan(value)) {
@@ -191,113 +198,119 @@ void SqliteStore::SetFloat(std::string_view key, float value) {
     diagnostics_.RefusedNotANumber(key);
     return;
   }
-  if (!WriteAllowed()) return;
-  ResetOnExit reset(upsert_.get());
-  BindText(upsert_.get(), 1, key);
-  sqlite3_bind_double(upsert_.get(), 2, static_cast<double>(value));
-  FinishWrite(key);
+  Put(key, StoredValue(static_cast<double>(value)));
 }
 
 void SqliteStore::SetString(std::string_view key, std::string_view value) {
-  if (!WriteAllowed()) return;
-  ResetOnExit reset(upsert_.get());
-  BindText(upsert_.get(), 1, key);
-  BindText(upsert_.get(), 2, value);
-  FinishWrite(key);
+  // An unchanged record text is neither copied nor written again.
+  const StoredValue* current = Find(key);
+  if (current != nullptr) {
+    const auto* bytes = std::get_if<StoredBytes>(current);
+    if (bytes != nullptr && !bytes->blob && *bytes->bytes == value) return;
+  }
+  Put(key, StoredBytes{std::make_shared<const std::string>(value), false});
 }
 
 bool SqliteStore::Save() {
-  if (InBatch()) return !batch_doomed_;
-  const bool saved = !unsaved_failure_;
-  unsaved_failure_ = false;
-  return saved;
+  DeliverWriterLog();
+  if (InBatch()) return true;
+  return writer_ == nullptr || !writer_->Behind();
 }
 
 void SqliteStore::BeginBatch() {
-  ++batch_depth_;
-  if (batch_doomed_) return;
-  sqlite3_stmt* statement = batch_depth_ == 1 ? begin_.get() : savepoint_.get();
-  if (!RunControl(statement, "begin a batch")) batch_doomed_ = true;
+  DeliverWriterLog();
+  batches_.emplace_back();
 }
 
 bool SqliteStore::CommitBatch() {
-  if (batch_depth_ == 0) {
+  if (batches_.empty()) {
     diagnostics_.Log("settings: commit without an open batch");
     return false;
   }
-  if (batch_depth_ > 1) {
-    --batch_depth_;
-    if (!batch_doomed_ && !RunControl(release_.get(), "close an inner batch")) batch_doomed_ = true;
-    return !batch_doomed_;
+  Undo finished = std::move(batches_.back());
+  batches_.pop_back();
+  if (!batches_.empty()) {
+    // The outer level keeps its own older values of keys both wrote.
+    batches_.back().merge(finished);
+    return true;
   }
-  batch_depth_ = 0;
-  const bool committed = !batch_doomed_ && RunControl(commit_.get(), "commit a batch");
-  if (!committed) RollBackOpenTransaction();
-  batch_doomed_ = false;
-  return committed;
+  StoredEntries entries;
+  for (const auto& [key, before] : finished) {
+    const StoredValue* now = Find(key);
+    if (now != nullptr && (!before || !(*before == *now))) entries.emplace_back(key, *now);
+  }
+  if (!entries.empty()) HandOver(std::move(entries));
+  return true;
 }
 
 void SqliteStore::RollbackBatch() {
-  if (batch_depth_ == 0) {
+  if (batches_.empty()) {
     diagnostics_.Log("settings: rollback without an open batch");
     return;
   }
-  if (batch_depth_ > 1) {
-    --batch_depth_;
-    if (!batch_doomed_ && !(RunControl(rollback_to_.get(), "roll back an inner batch") &&
-                            RunControl(release_.get(), "close an inner batch"))) {
-      batch_doomed_ = true;
+  for (auto& [key, before] : batches_.back()) {
+    if (before) {
+      values_.insert_or_assign(key, std::move(*before));
+    } else {
+      values_.erase(key);
     }
-    return;
   }
-  batch_depth_ = 0;
-  RollBackOpenTransaction();
-  batch_doomed_ = false;
+  batches_.pop_back();
 }
 
-bool SqliteStore::InBatch() const { return batch_depth_ > 0; }
+bool SqliteStore::InBatch() const { return !batches_.empty(); }
+
+std::vector<std::string> SqliteStore::UnstoredKeys() const {
+  if (writer_ == nullptr) return {kept_in_memory_.begin(), kept_in_memory_.end()};
+  std::vector<std::string> keys = writer_->WaitAndListUnstored();
+  DeliverWriterLog();
+  return keys;
+}
+
+void SqliteStore::LimitPagesForTesting(std::int64_t pages) {
+  const std::string sql = "PRAGMA max_page_count = " + std::to_string(pages);
+  if (writer_) writer_->RunIdle([&sql](sqlite3* db) { sqlite::RunOnce(db, sql.c_str(), nullptr); });
+}
 
 void SqliteStore::SetLogSink(StoreLogSink sink) { diagnostics_.SetSink(std::move(sink)); }
 
-bool SqliteStore::SelectRow(std::string_view key) const {
-  BindText(select_.get(), 1, key);
-  const int rc = sqlite3_step(select_.get());
-  if (rc == SQLITE_ROW) return true;
-  if (rc != SQLITE_DONE) {
-    diagnostics_.Log("settings: cannot read key '" + std::string(key) +
-                     "': " + Message(db_.get(), rc));
+const StoredValue* SqliteStore::Find(std::string_view key) const {
+  const auto found = values_.find(key);
+  return found != values_.end() ? &found->second : nullptr;
+}
+
+void SqliteStore::Put(std::string_view key, StoredValue value) {
+  auto found = values_.find(key);
+  if (!batches_.empty()) {
+    Undo& undo = batches_.back();
+    if (undo.find(key) == undo.end()) {
+      undo.emplace(std::string(key), found != values_.end() ? std::optional<StoredValue>(found->second) : std::nullopt);
+    }
   }
-  return false;
-}
-
-bool SqliteStore::WriteAllowed() const {
-  // Once a batch has failed its writes are dropped: SQLite may already have ended the
-  // transaction, and a write would then commit on its own, half a save.
-  return !(InBatch() && batch_doomed_);
-}
-
-void SqliteStore::FinishWrite(std::string_view key) {
-  const int rc = sqlite3_step(upsert_.get());
-  if (rc == SQLITE_DONE) return;
-  diagnostics_.Log("settings: cannot write key '" + std::string(key) +
-                   "': " + Message(db_.get(), rc));
-  if (InBatch()) {
-    batch_doomed_ = true;
+  if (found != values_.end()) {
+    found->second = value;
   } else {
-    unsaved_failure_ = true;
+    values_.emplace(std::string(key), value);
+  }
+  if (batches_.empty()) {
+    StoredEntries single;
+    single.emplace_back(std::string(key), std::move(value));
+    HandOver(std::move(single));
   }
 }
 
-bool SqliteStore::RunControl(sqlite3_stmt* statement, std::string_view what) {
-  ResetOnExit reset(statement);
-  const int rc = sqlite3_step(statement);
-  if (rc == SQLITE_DONE) return true;
-  diagnostics_.Log("settings: cannot " + std::string(what) + ": " + Message(db_.get(), rc));
-  return false;
+void SqliteStore::HandOver(StoredEntries entries) {
+  DeliverWriterLog();
+  if (writer_ == nullptr) {
+    for (const auto& entry : entries) kept_in_memory_.insert(entry.first);
+    return;
+  }
+  writer_->Commit(std::move(entries));
 }
 
-void SqliteStore::RollBackOpenTransaction() {
-  if (sqlite3_get_autocommit(db_.get()) == 0) RunControl(rollback_.get(), "roll back a batch");
+void SqliteStore::DeliverWriterLog() const {
+  if (writer_ == nullptr) return;
+  for (const std::string& line : writer_->TakeLog()) diagnostics_.Log(line);
 }
 
 }  // namespace engine

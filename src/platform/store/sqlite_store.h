@@ -2,20 +2,25 @@
 
 #include <cstdint>
 #include <filesystem>
+#include <map>
 #include <memory>
+#include <optional>
+#include <set>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "platform/store/key_value_store.h"
 #include "platform/store/store_diagnostics.h"
 #include "platform/store/store_open_status.h"
+#include "platform/store/stored_value.h"
 
 struct sqlite3;
-struct sqlite3_stmt;
 
 namespace engine {
 
 class SqliteStore;
+class StoreWriter;
 
 struct StoreOpenResult {
   StoreOpenStatus status = StoreOpenStatus::kUnavailable;
@@ -26,7 +31,12 @@ struct StoreOpenResult {
 
 // The stored settings in one SQLite database: a STRICT table of (key, value ANY) so each value
 // keeps its type, in WAL mode with synchronous FULL so a commit survives a crash or power loss.
-// Opening never changes a file it refuses; every statement is prepared once and only bound after.
+// Opening never changes a file it refuses.
+//
+// The table is read whole when the store opens and answered from memory after that. Commits run
+// on a writer thread of the store, in order, one transaction each: the caller's thread never
+// waits for the disk or for another program's lock. A commit that fails is tried again with the
+// next one; UnstoredKeys tells what has still not reached the file.
 class SqliteStore final : public KeyValueStore {
  public:
   static constexpr std::string_view kFileName = "settings.db";
@@ -36,9 +46,16 @@ class SqliteStore final : public KeyValueStore {
   // Opens the database at `file`, creating it when missing or empty. Never throws.
   static StoreOpenResult Open(const std::filesystem::path& file, StoreLogSink sink = {});
 
+  // Opens an existing database only to read it, also on read-only media: nothing in the folder
+  // is created, converted, checkpointed or written, the database's side files included. A
+  // 0-byte file reads as an empty store. Writes through the answer stay in memory.
+  static StoreOpenResult OpenReadOnly(const std::filesystem::path& file, StoreLogSink sink = {});
+
+  // Waits for every commit handed over to the writer.
   ~SqliteStore() override;
 
   bool HasKey(std::string_view key) const override;
+  StoredKind KindOf(std::string_view key) const override;
   std::int32_t GetInt(std::string_view key, std::int32_t default_value) const override;
   float GetFloat(std::string_view key, float default_value) const override;
   std::string GetString(std::string_view key, std::string_view default_value) const override;
@@ -47,12 +64,20 @@ class SqliteStore final : public KeyValueStore {
   void SetFloat(std::string_view key, float value) override;
   void SetString(std::string_view key, std::string_view value) override;
 
+  // Outside a batch every write is already on its way; false when an earlier commit failed and
+  // nothing has stored its keys since. Never waits.
   bool Save() override;
 
   void BeginBatch() override;
+  // The outermost commit hands the batch to the writer thread and answers true without waiting.
   bool CommitBatch() override;
   void RollbackBatch() override;
   bool InBatch() const override;
+  // Waits for the commits handed over so far.
+  std::vector<std::string> UnstoredKeys() const override;
+
+  // Caps the file at `pages` database pages, as a full disk would; for tests.
+  void LimitPagesForTesting(std::int64_t pages);
 
   void SetLogSink(StoreLogSink sink);
   const std::filesystem::path& file() const { return file_; }
@@ -60,40 +85,29 @@ class SqliteStore final : public KeyValueStore {
   struct DatabaseCloser {
     void operator()(sqlite3* db) const;
   };
-  struct StatementFinalizer {
-    void operator()(sqlite3_stmt* statement) const;
-  };
   using Database = std::unique_ptr<sqlite3, DatabaseCloser>;
-  using Statement = std::unique_ptr<sqlite3_stmt, StatementFinalizer>;
 
  private:
-  SqliteStore(std::filesystem::path file, Database db, StoreLogSink sink);
-  bool PrepareStatements(std::string& reason);
+  using Values = std::map<std::string, StoredValue, std::less<>>;
+  // The values a batch level found before its first write of each key; empty for a new key.
+  using Undo = std::map<std::string, std::optional<StoredValue>, std::less<>>;
 
-  // Leaves the select statement on the key's row; false when the key is absent or unreadable.
-  bool SelectRow(std::string_view key) const;
-  void ResetSelect() const;
-  // Runs the upsert whose value is already bound.
-  void FinishWrite(std::string_view key);
-  bool WriteAllowed() const;
-  bool RunControl(sqlite3_stmt* statement, std::string_view what);
-  void RollBackOpenTransaction();
+  SqliteStore(std::filesystem::path file, Database db, Values values, StoreLogSink sink);
+  static StoreOpenResult OpenChecked(const std::filesystem::path& file, bool read_only, StoreLogSink sink);
+
+  const StoredValue* Find(std::string_view key) const;
+  void Put(std::string_view key, StoredValue value);
+  void HandOver(StoredEntries entries);
+  void DeliverWriterLog() const;
 
   std::filesystem::path file_;
-  // Declared before the statements so that they are finalized before it closes.
+  // Declared before the writer, which must be gone before the connection closes.
   Database db_;
-  Statement select_;
-  Statement upsert_;
-  Statement begin_;
-  Statement commit_;
-  Statement rollback_;
-  Statement savepoint_;
-  Statement release_;
-  Statement rollback_to_;
+  std::unique_ptr<StoreWriter> writer_;  // none when read-only
+  Values values_;
+  std::vector<Undo> batches_;  // one per open batch level, outermost first
+  std::set<std::string, std::less<>> kept_in_memory_;  // writes of a read-only store
   StoreDiagnostics diagnostics_;
-  int batch_depth_ = 0;
-  bool batch_doomed_ = false;
-  bool unsaved_failure_ = false;
 };
 
 }  // namespace engine

@@ -188,14 +188,32 @@ void UiSystem::HitNode(GameObject& object, const UiPlacement& parent, const Rect
   }
 }
 
-UiWidget* UiSystem::LiveCapture() const { return Live(captured_.Get()); }
+UiWidget* UiSystem::LiveCapture(const Capture& capture) { return Live(capture.captured.Get()); }
 
-void UiSystem::BeginPress(Vec2 position, Vec2 press_position) {
-  const PointerEvent event{position, press_position};
+UiSystem::Capture& UiSystem::CaptureOf(PointerId pointer) {
+  for (Capture& c : captures_) {
+    if (c.pointer == pointer) return c;
+  }
+  Capture fresh;
+  fresh.pointer = pointer;
+  captures_.push_back(fresh);
+  return captures_.back();
+}
+
+bool UiSystem::HeldByAnother(const UiWidget& widget, const Capture& capture) const {
+  return std::any_of(captures_.begin(), captures_.end(), [&](const Capture& c) {
+    return &c != &capture && LiveCapture(c) == &widget;
+  });
+}
+
+void UiSystem::BeginPress(const PointerState& p, Capture& capture) {
+  const PointerEvent event{p.position, p.press_position, p.id};
   UiWidget* target = nullptr;
-  for (GameObject* o = TopMostAt(press_position); o != nullptr && target == nullptr; o = o->parent()) {
+  for (GameObject* o = TopMostAt(p.press_position); o != nullptr && target == nullptr; o = o->parent()) {
     for (std::size_t i = 0; i < o->ComponentCount() && target == nullptr; ++i) {
       auto* w = Live(dynamic_cast<UiWidget*>(&o->ComponentAt(i)));
+      // A widget another finger holds keeps that finger; this press goes nowhere.
+      if (w != nullptr && HeldByAnother(*w, capture)) return;
       if (w != nullptr && w->OnPointerDown(event)) target = w;
     }
     if (o->GetComponent<Canvas>() != nullptr) break;
@@ -203,14 +221,14 @@ void UiSystem::BeginPress(Vec2 position, Vec2 press_position) {
   if (UiWidget* old = Live(focused_.Get()); old != nullptr && old != target) old->OnFocusLost();
   focused_ = target != nullptr ? target->RefAs(target) : ComponentRef<UiWidget>{};
   if (target == nullptr) return;
-  captured_ = target->RefAs(target);
+  capture.captured = target->RefAs(target);
   if (target->HandlesDrag()) return;
   // A button inside a scroll list: the list takes over if the pointer moves far enough.
   for (GameObject* o = target->gameObject().parent(); o != nullptr; o = o->parent()) {
     for (std::size_t i = 0; i < o->ComponentCount(); ++i) {
       auto* w = Live(dynamic_cast<UiWidget*>(&o->ComponentAt(i)));
       if (w != nullptr && w->HandlesDrag()) {
-        drag_parent_ = w->RefAs(w);
+        capture.drag_parent = w->RefAs(w);
         return;
       }
     }
@@ -218,43 +236,43 @@ void UiSystem::BeginPress(Vec2 position, Vec2 press_position) {
   }
 }
 
-void UiSystem::HandOverToDragParent(Vec2 position) {
-  UiWidget* parent = Live(drag_parent_.Get());
-  drag_parent_ = {};
+void UiSystem::HandOverToDragParent(Vec2 position, Capture& capture) {
+  UiWidget* parent = Live(capture.drag_parent.Get());
+  capture.drag_parent = {};
   if (parent == nullptr) return;
-  if (UiWidget* old = LiveCapture()) old->OnPointerCancel();
-  captured_ = {};
+  if (UiWidget* old = LiveCapture(capture)) old->OnPointerCancel();
+  capture.captured = {};
   // The drag starts where the hand-over happens, so the list does not jump by the threshold.
-  if (parent->OnPointerDown({position, position})) captured_ = parent->RefAs(parent);
+  if (parent->OnPointerDown({position, position, capture.pointer})) capture.captured = parent->RefAs(parent);
 }
 
-void UiSystem::RoutePointer() {
-  const PointerState& p = Input::Pointer();
-  if (captured_ && LiveCapture() == nullptr) {
-    captured_ = {};
-    drag_parent_ = {};
-  }
-
-  if (p.wheel != 0.0f) {
-    bool used = false;
-    for (GameObject* o = TopMostAt(p.position); o != nullptr && !used; o = o->parent()) {
-      for (std::size_t i = 0; i < o->ComponentCount() && !used; ++i) {
-        auto* w = Live(dynamic_cast<UiWidget*>(&o->ComponentAt(i)));
-        used = w != nullptr && w->OnScroll(p.wheel);
-      }
+void UiSystem::Scroll(const PointerState& mouse) {
+  if (mouse.wheel == 0.0f) return;
+  bool used = false;
+  for (GameObject* o = TopMostAt(mouse.position); o != nullptr && !used; o = o->parent()) {
+    for (std::size_t i = 0; i < o->ComponentCount() && !used; ++i) {
+      auto* w = Live(dynamic_cast<UiWidget*>(&o->ComponentAt(i)));
+      used = w != nullptr && w->OnScroll(mouse.wheel);
     }
   }
+}
 
-  auto release = [this](Vec2 position) {
-    if (UiWidget* w = LiveCapture()) {
+void UiSystem::RouteOne(const PointerState& p, Capture& capture) {
+  if (capture.captured && LiveCapture(capture) == nullptr) {
+    capture.captured = {};
+    capture.drag_parent = {};
+  }
+
+  auto release = [this, &p, &capture](Vec2 position) {
+    if (UiWidget* w = LiveCapture(capture)) {
       const bool over_self = IsWithin(TopMostAt(position), w->gameObject());
-      const PointerEvent event{position, Input::Pointer().press_position};
-      captured_ = {};
-      drag_parent_ = {};
+      const PointerEvent event{position, p.press_position, p.id};
+      capture.captured = {};
+      capture.drag_parent = {};
       w->OnPointerUp(event, over_self);
     }
-    captured_ = {};
-    drag_parent_ = {};
+    capture.captured = {};
+    capture.drag_parent = {};
   };
 
   // Let go and pressed again within one frame: the old press ends before the new one begins.
@@ -262,31 +280,49 @@ void UiSystem::RoutePointer() {
   if (release_first) release(p.position);
 
   if (p.pressed) {
-    if (UiWidget* old = LiveCapture()) old->OnPointerCancel();
-    captured_ = {};
-    drag_parent_ = {};
-    BeginPress(p.position, p.press_position);
-  } else if (UiWidget* w = LiveCapture(); w != nullptr && p.down) {
+    if (UiWidget* old = LiveCapture(capture)) old->OnPointerCancel();
+    capture.captured = {};
+    capture.drag_parent = {};
+    BeginPress(p, capture);
+  } else if (UiWidget* w = LiveCapture(capture); w != nullptr && p.down) {
     if (w->HandlesDrag()) {
-      w->OnPointerDrag({p.position, p.press_position});
-    } else if (drag_parent_ && (p.position - p.press_position).Length() > kDragThreshold) {
-      HandOverToDragParent(p.position);
+      w->OnPointerDrag({p.position, p.press_position, p.id});
+    } else if (capture.drag_parent && (p.position - p.press_position).Length() > kDragThreshold) {
+      HandOverToDragParent(p.position, capture);
     }
   }
 
   if (p.released && !release_first) {
     release(p.position);
-  } else if (!p.down && !p.released && captured_) {
+  } else if (!p.down && !p.released && capture.captured) {
     // The pointer went away without a release (input reset): nothing is clicked.
-    if (UiWidget* w = LiveCapture()) w->OnPointerCancel();
-    captured_ = {};
-    drag_parent_ = {};
+    if (UiWidget* w = LiveCapture(capture)) w->OnPointerCancel();
+    capture.captured = {};
+    capture.drag_parent = {};
   }
+}
+
+void UiSystem::RoutePointer() {
+  // A finger that vanished without a release (input reset, focus lost): its widget lets go.
+  for (Capture& c : captures_) {
+    if (Input::FindPointer(c.pointer) != nullptr) continue;
+    if (UiWidget* w = LiveCapture(c)) w->OnPointerCancel();
+    c.captured = {};
+    c.drag_parent = {};
+  }
+  std::erase_if(captures_, [](const Capture& c) { return !c.captured && !c.drag_parent && c.pointer != kMousePointer; });
+
+  const PointerState& mouse = Input::Pointer();
+  Scroll(mouse);
+  RouteOne(mouse, CaptureOf(kMousePointer));
+  for (const PointerState& finger : Input::Touches()) RouteOne(finger, CaptureOf(finger.id));
 }
 
 bool UiSystem::PointerOverUi() { return PointerHeld() || TopMostAt(Input::Pointer().position) != nullptr; }
 
-bool UiSystem::PointerHeld() const { return LiveCapture() != nullptr; }
+bool UiSystem::PointerHeld() const {
+  return std::any_of(captures_.begin(), captures_.end(), [](const Capture& c) { return LiveCapture(c) != nullptr; });
+}
 
 bool UiSystem::WantsTextInput() const {
   const auto* input = dynamic_cast<const TextInput*>(Live(focused_.Get()));

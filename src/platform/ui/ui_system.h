@@ -4,6 +4,7 @@
 
 #include "platform/core/object_ref.h"
 #include "platform/core/scene_service.h"
+#include "platform/input/input.h"
 #include "platform/render/canvas_pass.h"
 #include "platform/ui/text_layout.h"
 #include "platform/ui/ui_rect.h"
@@ -44,13 +45,13 @@ class UiSystem : public SceneService, public CanvasPass {
 
   // Places grids and clamps scroll lists; runs before the pointer is handed out and before drawing.
   void LayoutAll();
-  // Hands this frame's pointer to the widgets.
+  // Hands this frame's pointers (the mouse and every finger) to the widgets.
   void RoutePointer();
 
   // The top-most object catching the pointer at a canvas point, or nullptr.
   GameObject* TopMostAt(Vec2 canvas_point);
-  // For game code that reacts to taps on the world: true while the pointer is over the UI or a
-  // widget holds it.
+  // For game code that reacts to taps on the world: true while the mouse is over the UI or a
+  // widget holds a pointer.
   bool PointerOverUi();
   bool PointerHeld() const;
   // True while a text field is being edited (the backend shows the system keyboard).
@@ -70,20 +71,29 @@ class UiSystem : public SceneService, public CanvasPass {
   struct Hit {
     GameObject* object = nullptr;
   };
+  // What one pointer holds.
+  struct Capture {
+    PointerId pointer = kMousePointer;
+    ComponentRef<UiWidget> captured;     // the widget following the held pointer
+    ComponentRef<UiWidget> drag_parent;  // the scroll list that takes over once the pointer moves
+  };
   std::vector<Canvas*> OrderedCanvases();
   void LayoutNode(GameObject& object, const UiPlacement& parent);
   void DrawNode(GameObject& object, const UiPlacement& parent, UiPainter& painter);
   void HitNode(GameObject& object, const UiPlacement& parent, const RectF* clip, Vec2 point, Hit& hit);
-  void BeginPress(Vec2 position, Vec2 press_position);
-  void HandOverToDragParent(Vec2 position);
-  UiWidget* LiveCapture() const;
+  void RouteOne(const PointerState& p, Capture& capture);
+  void BeginPress(const PointerState& p, Capture& capture);
+  void HandOverToDragParent(Vec2 position, Capture& capture);
+  Capture& CaptureOf(PointerId pointer);
+  bool HeldByAnother(const UiWidget& widget, const Capture& capture) const;
+  static UiWidget* LiveCapture(const Capture& capture);
+  void Scroll(const PointerState& mouse);
 
   Scene& scene_;
   CanvasPassRegistration pass_;
   std::vector<ComponentRef<Canvas>> canvases_;
-  ComponentRef<UiWidget> captured_;     // the widget following the held pointer
-  ComponentRef<UiWidget> drag_parent_;  // the scroll list that takes over once the pointer moves
-  ComponentRef<UiWidget> focused_;      // the widget the last press went to
+  std::vector<Capture> captures_;
+  ComponentRef<UiWidget> focused_;  // the widget the last press went to
 };
 
 }  // namespace engine

@@ -2,6 +2,7 @@
 
 #include "platform/core/component.h"
 #include "platform/core/math.h"
+#include "platform/input/input.h"
 
 namespace engine {
 
@@ -9,11 +10,13 @@ namespace engine {
 struct PointerEvent {
   Vec2 position{};
   Vec2 press_position{};
+  PointerId pointer = kMousePointer;  // which finger, or the mouse
 };
 
 // A UI component that reacts to the pointer. The UI system hands a press to the top-most object
 // under the pointer and, from there, to the nearest widget up the hierarchy that takes it; that
-// widget then follows the pointer until it is released.
+// widget then follows the pointer until it is released. Each finger is a pointer of its own, so
+// several widgets can be held at once; a widget held by one finger is not taken by another.
 class UiWidget : public Component {
  public:
   // Answers whether this widget takes the press; when it declines, its parent is asked.

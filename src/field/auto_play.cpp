@@ -6,6 +6,7 @@
 
 #include "platform/core/game_object.h"
 #include "platform/core/math.h"
+#include "platform/input/actions.h"
 #include "platform/ui/image.h"
 #include "shell/game_manager.h"
 
@@ -60,6 +61,14 @@ void AutoPlay::TimeAttackButton() {
 }
 
 void AutoPlay::Update() {
+  // The auto-play key works the button of the run's screen.
+  if (engine::Actions::Pressed(engine::Action::Auto)) {
+    if (GameManager::time_attack_mode) {
+      TimeAttackButton();
+    } else {
+      AutoButton();
+    }
+  }
   if (GameManager::time_attack_mode || !GameManager::instance) return;
   GameManager& game = *GameManager::instance;
   if (!game.player_life && game.auto_play) AutoButton();

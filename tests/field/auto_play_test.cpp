@@ -9,6 +9,7 @@
 #include "platform/core/game_object.h"
 #include "platform/core/scene.h"
 #include "platform/core/time.h"
+#include "platform/input/input.h"
 #include "platform/ui/image.h"
 #include "shell/game_manager.h"
 #include "support/global_state.h"
@@ -226,6 +227,27 @@ TEST_P(AutoPlayStepTest, EachWaypointRaisesItsActionAndAdvancesAtExactlyPointSix
 INSTANTIATE_TEST_SUITE_P(Points, AutoPlayStepTest,
                          ::testing::Values(StepCase{0, "Jump"}, StepCase{1, "RightMove"}, StepCase{2, "DownJump"},
                                            StepCase{3, "LeftMove"}));
+
+TEST_F(AutoPlayTest, TheAutoPlayKeyWorksTheButtonOfTheRun) {
+  auto press = [this] {
+    engine::Input::BeginFrame();
+    engine::Input::SetKey(engine::Key::Tab, true);
+    Frame();
+    engine::Input::BeginFrame();
+    engine::Input::SetKey(engine::Key::Tab, false);
+    Frame();
+  };
+  press();
+  EXPECT_TRUE(game->auto_play);
+  EXPECT_FALSE(ManualButtonsShown());
+  press();
+  EXPECT_FALSE(game->auto_play);
+  GameManager::time_attack_mode = true;
+  press();
+  EXPECT_TRUE(game->auto_play);
+  EXPECT_TRUE(ManualButtonsShown());
+  EXPECT_TRUE(zone->activeSelf());
+}
 
 TEST_F(AutoPlayTest, NothingMovesWhileSwitchedOff) {
   SignalLog log;

@@ -47,6 +47,8 @@ void BuildAutoPlay(engine::GameObject& hud);
 void BuildWindows(engine::GameObject& canvas, MainSceneManagers& managers);
 // The map-selection window's kind list, level chooser, save button and refusal notice.
 void BuildMapChange(engine::GameObject& window);
+// The settings window's volume sliders, nickname field, tutorial, link and quit buttons.
+void BuildSettingChoices(engine::GameObject& window);
 // The death panel's two revival buttons.
 void BuildDeathChoices(engine::GameObject& death_panel);
 // The one-line message dialog, the review request, the update gift and the save-problem dialogs.

@@ -52,8 +52,10 @@ engine::GameObject& BuildEnchantWindow(engine::GameObject& popups) {
 }
 
 engine::GameObject& BuildSettingWindow(engine::GameObject& popups) {
-  return BuildWindowFrame(popups, paths::kSettingPopup, "설정", kFeatureWindowSize,
-                          CallPopups(&PopupUiManager::CloseSetting));
+  engine::GameObject& window = BuildWindowFrame(popups, paths::kSettingPopup, "설정", kFeatureWindowSize,
+                                                CallPopups(&PopupUiManager::CloseSetting));
+  BuildSettingChoices(window);
+  return window;
 }
 
 engine::GameObject& BuildSkillWindow(engine::GameObject& popups) {

@@ -4,7 +4,6 @@
 #include <string>
 
 #include "data/data_manager.h"
-#include "persistence/game_save.h"
 #include "persistence/prefs_database.h"
 #include "persistence/save_problem.h"
 #include "platform/core/log.h"
@@ -58,7 +57,7 @@ void FirstConnectionManager::FirstReward() {
   AddKitItem(*data, 5, 5);
   AddKitItem(*data, 1, 10);
   prefs->nickname = "닉네임" + engine::ZeroPadded(engine::Random::Range(0, 100), 2);
-  GameSaveAllData();
+  prefs->SaveAllData();
 }
 
 void FirstConnectionManager::Init() {
@@ -73,7 +72,8 @@ void FirstConnectionManager::Init() {
 void FirstConnectionManager::FixedUpdate() {
   time += engine::Time::FixedDeltaTime();
   if (time > kAutosaveInterval) {
-    GameSaveAllData();
+    // GameManager's SaveAllData only forwards here, and the shell sits above this folder.
+    if (PrefsDatabase* prefs = PrefsDatabase::instance.get()) prefs->SaveAllData();
     time = 0.0f;
   }
 }

@@ -3,7 +3,6 @@
 #include <limits>
 
 #include "data/data_manager.h"
-#include "persistence/game_save.h"
 #include "persistence/prefs_database.h"
 #include "platform/core/game_object.h"
 
@@ -31,7 +30,7 @@ void UpdateReward::AppendItem(std::int32_t code) {
     constexpr std::int32_t kMax = std::numeric_limits<std::int32_t>::max();
     item->count = item->count > kMax - kGiftCount ? kMax : item->count + kGiftCount;
   }
-  GameSaveAllData();
+  if (PrefsDatabase* prefs = PrefsDatabase::instance.get()) prefs->SaveAllData();
 }
 
 }  // namespace dotori

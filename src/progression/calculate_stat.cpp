@@ -7,7 +7,6 @@
 
 #include "data/cube_stat_list.h"
 #include "data/data_manager.h"
-#include "items/inventory_manager.h"
 #include "persistence/first_connection_manager.h"
 #include "progression/invest_stat_point.h"
 #include "progression/rebirth_manager.h"
@@ -101,7 +100,6 @@ struct Accumulators {
 
 CalculateStat::CalculateStat() {
   Listen(SkillManager::SkillAdapt, [this] { SumAllStat(); });
-  Listen(InventoryManager::EquipChange, [this] { SumAllStat(); });
   Listen(InvestStatPoint::InvestStat, [this] { SumAllStat(); });
   Listen(FirstConnectionManager::InitEquip, [this] { SumAllStat(); });
   Listen(RebirthManager::EquipChange, [this] { SumAllStat(); });

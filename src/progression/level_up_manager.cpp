@@ -4,7 +4,6 @@
 #include <cstdint>
 
 #include "data/data_manager.h"
-#include "field/mob_hit.h"
 #include "persistence/prefs_database.h"
 #include "platform/core/game_object.h"
 #include "platform/core/scene.h"
@@ -26,9 +25,7 @@ std::int32_t AddUpTo(std::int32_t value, std::int64_t gain, std::int32_t limit) 
 
 }  // namespace
 
-LevelUpManager::LevelUpManager() : levelup_object(kLevelUpEffect) {
-  Listen(MobHit::LevelUp, [this] { LevelUp(); });
-}
+LevelUpManager::LevelUpManager() : levelup_object(kLevelUpEffect) {}
 
 void LevelUpManager::Update() {
   time += engine::Time::DeltaTime();

@@ -9,7 +9,8 @@ namespace dotori {
 
 // Turns the mobs' LevelUp into a level-up: the spent experience is taken off, the level rises by
 // one (up to 200) with its stat points, defence and HP, the character is healed, and the effect
-// plays over it. Level-ups are at least two seconds apart. One per field scene.
+// plays over it. Level-ups are at least two seconds apart. One per field scene. The field
+// connects it to the mobs' event (ListenForLevelUp), since the field sits above this subsystem.
 class LevelUpManager : public engine::Component {
  public:
   static constexpr int LEVELUP_SP = 4;

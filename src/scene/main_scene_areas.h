@@ -49,6 +49,10 @@ void BuildWindows(engine::GameObject& canvas, MainSceneManagers& managers);
 void BuildMapChange(engine::GameObject& window);
 // The settings window's volume sliders, nickname field, tutorial, link and quit buttons.
 void BuildSettingChoices(engine::GameObject& window);
+// The inventory window with its pages, selection, sell and alert dialogs and the random box's
+// panels; the enchant window with its three pages, darkening effect and result panel. Hidden.
+engine::GameObject& BuildInventoryWindow(engine::GameObject& popups);
+engine::GameObject& BuildEnchantWindow(engine::GameObject& popups);
 // The death panel's two revival buttons.
 void BuildDeathChoices(engine::GameObject& death_panel);
 // The one-line message dialog, the review request, the update gift and the save-problem dialogs.

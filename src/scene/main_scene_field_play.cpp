@@ -4,6 +4,7 @@
 #include "field/drop_area_builder.h"
 #include "field/drop_names.h"
 #include "field/field_names.h"
+#include "field/level_up_link.h"
 #include "field/margnet_skill.h"
 #include "field/player_item_pick.h"
 #include "platform/core/game_object.h"
@@ -18,6 +19,7 @@
 #include "progression/rebirth_manager.h"
 #include "scene/main_scene_areas.h"
 #include "scene/main_scene_paths.h"
+#include "scene/required_child.h"
 #include "scene/ui_art.h"
 #include "scene/ui_factory.h"
 #include "shell/dialog_button_event.h"
@@ -161,6 +163,7 @@ void BuildDropsAndLevelUp(engine::Scene& scene) {
   GameObject* player = scene.Find(field_names::kPlayer);
   if (player != nullptr) BuildItemPickArea(*player);
   LevelUpManager& level_up = scene.CreateObject("LevelUpManager").AddComponent<LevelUpManager>();
+  ListenForLevelUp(level_up);
   if (player != nullptr) level_up.player = player->Ref();
 }
 
@@ -173,7 +176,7 @@ void BuildPlayerStatusHud(GameObject& hud, MainSceneManagers& /*managers*/) {
 
 void BuildDeathChoices(GameObject& death_panel) {
   DeathManager& death = death_panel.AddComponent<DeathManager>();
-  GameObject& content = *death_panel.FindChild(paths::kContent);
+  GameObject& content = RequiredChild(death_panel, paths::kContent);
   GameObject& revive =
       ui::Box(content, paths::kReviveButton, {0.5f, 0.5f}, {0.5f, 0.5f}, {-220.0f, 0.0f}, kDeathButtonSize);
   ui::AddButton(revive, ui_art::kButton, "부활하기\n<size=28>(경험치 10% 감소)</size>", 36, Call(death, &DeathManager::ReviveButton));

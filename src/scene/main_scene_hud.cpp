@@ -5,8 +5,10 @@
 #include "platform/core/game_object.h"
 #include "platform/ui/button.h"
 #include "platform/ui/label.h"
+#include "scene/growth_windows.h"
 #include "scene/main_scene_areas.h"
 #include "scene/main_scene_paths.h"
+#include "scene/required_child.h"
 #include "scene/ui_art.h"
 #include "scene/ui_factory.h"
 #include "shell/game_manager.h"
@@ -57,11 +59,12 @@ void BuildMenuButtons(engine::GameObject& hud) {
 }  // namespace
 
 void BuildHud(engine::GameObject& canvas, MainSceneManagers& managers) {
-  engine::GameObject& hud = *canvas.FindChild(paths::kHudName);
+  engine::GameObject& hud = RequiredChild(canvas, paths::kHudName);
   BuildMenuButtons(hud);
   BuildPlayerStatusHud(hud, managers);
   BuildPlayerControls(hud);
   BuildAutoPlay(hud);
+  BuildPotionAndBuffButtons(hud);
 
   // Below the menu row, right-aligned: which field or boss this run is.
   engine::GameObject& map_info =

@@ -2,6 +2,7 @@
 #include "data/setting_mob_default_data.h"
 #include "data/setting_mob_level_data.h"
 #include "drop_fixture.h"
+#include "field/level_up_link.h"
 #include "field/mob_hit.h"
 #include "field/mob_respawn.h"
 #include "field/mob_templates.h"
@@ -23,6 +24,7 @@ class KillRewardTest : public DropTest {
     catalogs.AddComponent<SettingExpData>();
     level_up = &scene.CreateObject("LevelUpManager").AddComponent<LevelUpManager>();
     level_up->player = player->Ref();
+    ListenForLevelUp(*level_up);
     scene.EndBuild();
     game->mob_index = 1;
     game->mob_level_index = 0;

@@ -9,7 +9,6 @@
 #include "data/data_manager.h"
 #include "data/setting_equip_data.h"
 #include "data/setting_skill_data.h"
-#include "items/inventory_manager.h"
 #include "persistence/first_connection_manager.h"
 #include "platform/core/scene.h"
 #include "progression/invest_stat_point.h"
@@ -311,10 +310,10 @@ TEST_F(CalculateStatTest, CurrentHpIsLeftAlone) {
   EXPECT_EQ(player().current_hp, 900);
 }
 
-TEST_F(CalculateStatTest, RecomputesOnEachOfItsFiveEventsWhileEnabled) {
+// The inventory's EquipChange is the fifth; the items' builder connects it.
+TEST_F(CalculateStatTest, RecomputesOnEachOfItsFourEventsWhileEnabled) {
   const std::vector<std::pair<std::string, engine::Event<>*>> events = {
       {"SkillManager::SkillAdapt", &SkillManager::SkillAdapt},
-      {"InventoryManager::EquipChange", &InventoryManager::EquipChange},
       {"InvestStatPoint::InvestStat", &InvestStatPoint::InvestStat},
       {"FirstConnectionManager::InitEquip", &FirstConnectionManager::InitEquip},
       {"RebirthManager::EquipChange", &RebirthManager::EquipChange},

@@ -11,6 +11,7 @@
 #include "data/setting_exp_data.h"
 #include "data/setting_item_data.h"
 #include "data/setting_skill_data.h"
+#include "field/level_up_link.h"
 #include "persistence/prefs_database.h"
 #include "persistence/save_storage.h"
 #include "platform/audio/audio_device.h"
@@ -81,6 +82,7 @@ class ProgressionTest : public ::testing::Test {
     character->SetPosition(kCharacterAt);
     level_up = &scene.CreateObject("LevelUpManager").AddComponent<LevelUpManager>();
     level_up->player = character->Ref();
+    ListenForLevelUp(*level_up);
     death = &scene.CreateObject("DeathPopup").AddComponent<DeathManager>();
     rebirth = &scene.CreateObject("RebirthButton").AddComponent<RebirthManager>();
     rebirth_dialog = &scene.CreateObject("RebirthDialog");

@@ -1,6 +1,8 @@
 #include <string>
 #include <vector>
 
+#include "boss/boss_controller.h"
+#include "boss/time_attack_controller.h"
 #include "field/auto_attack_zone_builder.h"
 #include "field/auto_play.h"
 #include "field/damage_floating_manager.h"
@@ -15,6 +17,7 @@
 #include "scene/main_scene_paths.h"
 #include "scene/ui_art.h"
 #include "scene/ui_factory.h"
+#include "shell/game_manager.h"
 
 namespace dotori {
 namespace {
@@ -38,6 +41,8 @@ void BuildDamageNumbers(engine::Scene& scene) {
   engine::GameObject& folder = scene.CreateObject(field_names::kDamageFloatingFolder);
   auto& manager = scene.CreateObject("DamageFloatingManager").AddComponent<DamageFloatingManager>();
   manager.damage_floating_folder = folder.Ref();
+  manager.ListenTo(BossController::ShowDamageFloating);
+  manager.ListenTo(TimeAttackController::ShowDamageFloating);
   scene.EndBuild();
 }
 
@@ -49,8 +54,15 @@ void BuildAutoPlay(GameObject& hud) {
   engine::Image& image = *button.GetComponent<engine::Image>();
   auto_play.auto_button = image.RefAs(&image);
   const engine::ComponentRef<AutoPlay> ref = auto_play.RefAs(&auto_play);
+  // In a time attack the same button switches only the automatic attacks.
   click.onClick.AddListener([ref] {
-    if (AutoPlay* target = ref.Get()) target->AutoButton();
+    AutoPlay* target = ref.Get();
+    if (target == nullptr) return;
+    if (GameManager::time_attack_mode) {
+      target->TimeAttackButton();
+    } else {
+      target->AutoButton();
+    }
   });
 
   if (GameObject* controls = hud.FindChild(field_names::kPlayerControls)) {

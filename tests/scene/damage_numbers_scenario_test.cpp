@@ -5,6 +5,8 @@
 
 #include <nlohmann/json.hpp>
 
+#include "boss/boss_controller.h"
+#include "boss/time_attack_controller.h"
 #include "field/damage_floating_manager.h"
 #include "field/mob_hit.h"
 #include "field/player_hit.h"
@@ -70,6 +72,29 @@ TEST_F(ScenarioTest, EveryHitOfAMinutesHuntingShowsItsNumber) {
   EXPECT_GT(on_character, 0);
   EXPECT_EQ(Find("DamageFloatingManager")->GetComponent<DamageFloatingManager>()->total_hit_count,
             static_cast<int>(shown.size() - shown_before_load));
+}
+
+// The boss and the time-attack target show their numbers like the mobs.
+TEST_F(ScenarioTest, TheBossAndTheTimeAttackTargetShowTheirNumbers) {
+  Load();
+  RunFor(0.1);
+  BossController::ShowDamageFloating.Raise(false, 123456, {1.0f, -2.0f});
+  TimeAttackController::ShowDamageFloating.Raise(false, 98, {-1.0f, -2.0f});
+  const nlohmann::json numbers = Dump()["damage_numbers"];
+  ASSERT_EQ(numbers.size(), 2u) << numbers.dump();
+  EXPECT_EQ(numbers[0]["text"], "123456");
+  EXPECT_EQ(numbers[1]["text"], "98");
+}
+
+// In a time attack the HUD's auto button switches only the automatic attacks.
+TEST_F(ScenarioTest, InATimeAttackTheAutoButtonSwitchesOnlyTheAttacks) {
+  GameManager::time_attack_mode = true;
+  Load();
+  RunFor(0.5);
+  ASSERT_EQ(Play("click Canvas/Hud/AutoButton\nwait 0.1\n"), 0) << script_errors().front();
+  EXPECT_TRUE(GameManager::instance->auto_play);
+  EXPECT_TRUE(Shown("Canvas/Hud/PlayerControls/AttackButton"));
+  EXPECT_TRUE(Shown("Player/AutoAttackZone"));
 }
 
 }  // namespace

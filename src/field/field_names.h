@@ -16,9 +16,13 @@ inline constexpr const char* kRespawnPointPrefix = "RespawnPoint";
 // Parents of spawned mobs and of hit and landing effects.
 inline constexpr const char* kMobFolder = "Mob Folder";
 inline constexpr const char* kEffectFolder = "Effect Folder";
+// Parent of the floating damage numbers.
+inline constexpr const char* kDamageFloatingFolder = "Damage Floating Folder";
 // The auto-play loop's points "Waypoint0".."Waypoint3" under this folder.
 inline constexpr const char* kAutoPlayPoints = "Auto Play Points";
 inline constexpr const char* kWaypointPrefix = "Waypoint";
+// Auto-play's detection zone ahead of the character, under the character.
+inline constexpr const char* kAutoAttackZone = "AutoAttackZone";
 
 // The on-screen controls under the HUD object.
 inline constexpr const char* kPlayerControls = "PlayerControls";

@@ -12,6 +12,7 @@ void BuildMainScene(engine::Scene& scene) {
   BuildMapArea(scene);
   BuildCharacterArea(scene);
   BuildDropsAndLevelUp(scene);
+  BuildDamageNumbers(scene);
   engine::GameObject& canvas = BuildCanvas(scene);
   BuildHud(canvas, managers);
   BuildWindows(canvas, managers);

@@ -32,6 +32,8 @@ void BuildCharacterArea(engine::Scene& scene);
 // What the field's kills leave and what they lead to: the drops with their folder, the
 // character's pick-up area and the level-up.
 void BuildDropsAndLevelUp(engine::Scene& scene);
+// The damage numbers over every hit, with their folder.
+void BuildDamageNumbers(engine::Scene& scene);
 // The UI canvas with its three layers: "Hud", "Popups" over it and "Dialogs" over both.
 engine::GameObject& BuildCanvas(engine::Scene& scene);
 // The always-visible display: the map info and the buttons that open the feature windows.
@@ -39,8 +41,14 @@ void BuildHud(engine::GameObject& canvas, MainSceneManagers& managers);
 // The HUD's player figures (HP and experience gauges, level, gold), the magnet button, the
 // rebirth button with its confirmation dialog and the inventory-full notice.
 void BuildPlayerStatusHud(engine::GameObject& hud, MainSceneManagers& managers);
+// The auto button with its patrol, and the detection zone ahead of the character.
+void BuildAutoPlay(engine::GameObject& hud);
 // Every window the popup manager shows, hidden.
 void BuildWindows(engine::GameObject& canvas, MainSceneManagers& managers);
+// The map-selection window's kind list, level chooser, save button and refusal notice.
+void BuildMapChange(engine::GameObject& window);
+// The settings window's volume sliders, nickname field, tutorial, link and quit buttons.
+void BuildSettingChoices(engine::GameObject& window);
 // The inventory window with its pages, selection, sell and alert dialogs and the random box's
 // panels; the enchant window with its three pages, darkening effect and result panel. Hidden.
 engine::GameObject& BuildInventoryWindow(engine::GameObject& popups);

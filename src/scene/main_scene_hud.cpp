@@ -65,6 +65,7 @@ void BuildHud(engine::GameObject& canvas, MainSceneManagers& managers) {
   BuildMenuButtons(hud);
   BuildPlayerStatusHud(hud, managers);
   BuildPlayerControls(hud);
+  BuildAutoPlay(hud);
   BuildPotionAndBuffButtons(hud);
 
   // Below the menu row, right-aligned: which field or boss this run is.

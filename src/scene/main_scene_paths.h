@@ -27,6 +27,8 @@ inline constexpr const char* kInventoryButton = "InventoryButton";
 inline constexpr const char* kSettingButton = "SettingButton";
 inline constexpr const char* kSkillButton = "SkillButton";
 inline constexpr const char* kAdsButton = "AdsButton";
+// The auto-play button, under kHud (its AutoPlay also serves the time-attack screen's button).
+inline constexpr const char* kAutoButton = "AutoButton";
 // The boss-map exit, under kHud.
 inline constexpr const char* kBossClearButton = "BossClearButton";
 // The player's figures, the magnet, the rebirth button and the inventory-full notice, under kHud.

@@ -35,8 +35,10 @@ engine::GameObject& BuildBossWindow(engine::GameObject& popups) {
 }
 
 engine::GameObject& BuildMapWindow(engine::GameObject& popups) {
-  return BuildWindowFrame(popups, paths::kMapPopup, "사냥터 선택", kFeatureWindowSize,
-                          CallPopups(&PopupUiManager::CloseMapChange));
+  engine::GameObject& window = BuildWindowFrame(popups, paths::kMapPopup, "사냥터 선택", kFeatureWindowSize,
+                                                CallPopups(&PopupUiManager::CloseMapChange));
+  BuildMapChange(window);
+  return window;
 }
 
 engine::GameObject& BuildShopWindow(engine::GameObject& popups) {
@@ -47,8 +49,10 @@ engine::GameObject& BuildShopWindow(engine::GameObject& popups) {
 }
 
 engine::GameObject& BuildSettingWindow(engine::GameObject& popups) {
-  return BuildWindowFrame(popups, paths::kSettingPopup, "설정", kFeatureWindowSize,
-                          CallPopups(&PopupUiManager::CloseSetting));
+  engine::GameObject& window = BuildWindowFrame(popups, paths::kSettingPopup, "설정", kFeatureWindowSize,
+                                                CallPopups(&PopupUiManager::CloseSetting));
+  BuildSettingChoices(window);
+  return window;
 }
 
 engine::GameObject& BuildSkillWindow(engine::GameObject& popups) {

@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 #include <sys/wait.h>
 
+#include <algorithm>
 #include <array>
 #include <cstdio>
 #include <cstdlib>
@@ -275,10 +276,11 @@ TEST_F(ScreenTest, TheHudReadsOverTheSkyAtBothWindowSizes) {
     const SDL_Rect level = area(86, 20, 190, 60);
     EXPECT_GT(InkColumns(*picture, level, white), static_cast<int>(20 * scale));
     EXPECT_GT(InkColumns(*picture, level, rim), static_cast<int>(30 * scale));
-    // The front bar is as long as the HP the last frame had (its fill area is 632 wide).
+    // The front bar is as long as the HP the last frame had (its fill area is 632 wide), read in a
+    // strip above the figures so their outlined text never hides where the bar ends.
     const auto player = nlohmann::json::parse(run.out)["records"]["player_data"];
     const double hp_ratio = player["current_hp"].get<double>() / player["total_hp"].get<double>();
-    const SDL_Rect hp = area(24, 100, 632, 20);
+    const SDL_Rect hp = area(24, 88, 632, 5);
     const int red = InkColumns(*picture, hp, [](SDL_Color c) { return c.r > 180 && c.g < 90 && c.b < 90; });
     EXPECT_NEAR(red, hp_ratio * 632.0 * static_cast<double>(scale), 6.0) << player.dump();
   }
@@ -321,3 +323,39 @@ TEST_F(ScreenTest, AReplayGivesTheSameStateInTheWindowAndHeadless) {
 }
 
 }  // namespace
+
+// Auto-play switched on from the HUD: the character hunts by itself, and the hits of its first
+// fight float as numbers over the mob and over the character. Then the map window opens.
+TEST_F(ScreenTest, AutoPlayHuntsWithDamageNumbersAndTheMapWindowOpens) {
+  ASSERT_NE(std::getenv("DISPLAY"), nullptr) << "run under xvfb-run";
+  const std::string start =
+      "wait 0.5\nclick Canvas/Popups/TutorialPopup/CloseButton\nwait 5\nclick Canvas/Dialogs/UpdateDialog/OkButton\n"
+      "wait 0.3\nclick Canvas/Hud/AutoButton\nwait 4\n";
+  auto run = [this](const std::string& name, const std::string& script) {
+    const fs::path script_path = folder_ / (name + ".script");
+    std::ofstream(script_path) << script;
+    const fs::path shot = folder_ / (name + ".png");
+    const std::string command = std::string(DOTORI_EXECUTABLE) + " --seed 5 --dump-state --data-dir " +
+                                (folder_ / name).string() + " --script " + script_path.string() + " --screenshot " +
+                                shot.string() + " 2>/dev/null";
+    const RunResult result = RunCommand(command);
+    EXPECT_EQ(result.exit_code, 0) << result.out;
+    EXPECT_TRUE(fs::exists(shot));
+    return result.exit_code == 0 ? nlohmann::json::parse(result.out) : nlohmann::json();
+  };
+
+  const nlohmann::json hunting = run("auto", start);
+  ASSERT_FALSE(hunting.is_null());
+  EXPECT_TRUE(hunting["game"]["auto_play"].get<bool>());
+  bool dealt = false;
+  bool taken = false;
+  for (const auto& number : hunting["damage_numbers"]) {
+    (number["taken"].get<bool>() ? taken : dealt) = true;
+  }
+  EXPECT_TRUE(dealt && taken) << hunting["damage_numbers"].dump();
+
+  const nlohmann::json map = run("map", start + "click Canvas/Hud/MenuButtons/MapButton\nwait 0.5\n");
+  ASSERT_FALSE(map.is_null());
+  const auto& shown = map["game"]["shown_windows"];
+  EXPECT_NE(std::find(shown.begin(), shown.end(), "map_popup"), shown.end()) << shown.dump();
+}

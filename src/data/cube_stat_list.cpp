@@ -2,6 +2,8 @@
 
 #include <cmath>
 
+#include "platform/core/random.h"
+
 namespace dotori {
 
 CubeStatList::CubeStatList() {
@@ -76,6 +78,35 @@ void CubeStatList::SetCubeUpgradeRate() {
   cube_upgrade_rate03 = {25, 15, 3};
   cube_upgrade_rate04 = {30, 20, 5};
   cube_upgrade_rate05 = {27, 15, 3};
+}
+
+std::array<std::int32_t, 3> CubeStatList::GetRandomStat(std::int32_t cube_code) const {
+  std::array<std::int32_t, 3> lines{};
+  for (std::int32_t& line : lines) {
+    line = engine::Random::Range(1, OPTION_COUNT + 1);
+    if (cube_code == 2004) {
+      // Defence, defence %, HP, HP % and movement speed never come from the best book.
+      while (line == 11 || line == 12 || line == 15 || line == 16 || line == 17) {
+        line = engine::Random::Range(1, OPTION_COUNT + 1);
+      }
+    }
+  }
+  return lines;
+}
+
+bool CubeStatList::IsUpgradeSuccess(std::int32_t cube_code, std::int32_t grade) const {
+  const UpgradeRates* rates = nullptr;
+  switch (cube_code) {
+    case 2001: rates = &cube_upgrade_rate01; break;
+    case 2002: rates = &cube_upgrade_rate02; break;
+    case 2003: rates = &cube_upgrade_rate03; break;
+    case 2004: rates = &cube_upgrade_rate04; break;
+    case 2005: rates = &cube_upgrade_rate05; break;
+    default: break;
+  }
+  const int draw = engine::Random::Range(0, 100);
+  if (rates == nullptr || grade < 0 || grade >= static_cast<std::int32_t>(rates->size())) return false;
+  return draw < (*rates)[static_cast<std::size_t>(grade)];
 }
 
 std::int32_t AdditionalPotentialAmount(std::int32_t table_amount) {

@@ -21,6 +21,13 @@ class CubeStatList {
 
   CubeStatList();
 
+  // Three option codes for a book's roll, each drawn on its own from all 17 options (so repeats
+  // happen); "겁나좋은 책" (2004) draws again for a line until it is none of 11, 12, 15, 16, 17.
+  std::array<std::int32_t, 3> GetRandomStat(std::int32_t cube_code) const;
+  // Whether a book raises a set from `grade` (0 to 2): a draw in [0, 99] below the book's rate.
+  // Any other code draws too and never succeeds.
+  bool IsUpgradeSuccess(std::int32_t cube_code, std::int32_t grade) const;
+
   Amounts str_plus{};
   Amounts str_percent{};
   Amounts dex_plus{};

@@ -5,12 +5,17 @@
 
 namespace dotori {
 
-// The three stat point buttons.
+// The three "+" buttons that spend stat points on STR (1), DEX (2) and LUK (3).
 class InvestStatPoint : public engine::Component {
  public:
   using InvestStatHandler = engine::Event<>::Handler;
-  // A stat point button was pressed.
+  // A stat point button was pressed with points to spend.
   static inline engine::Event<> InvestStat;
+
+  // The most points one stat can take.
+  static constexpr int MAX_STAT = 1000;
+
+  void ClickStatUp(int index);
 };
 
 }  // namespace dotori

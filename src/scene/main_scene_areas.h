@@ -41,6 +41,10 @@ void BuildHud(engine::GameObject& canvas, MainSceneManagers& managers);
 void BuildPlayerStatusHud(engine::GameObject& hud, MainSceneManagers& managers);
 // Every window the popup manager shows, hidden.
 void BuildWindows(engine::GameObject& canvas, MainSceneManagers& managers);
+// The inventory window with its pages, selection, sell and alert dialogs and the random box's
+// panels; the enchant window with its three pages, darkening effect and result panel. Hidden.
+engine::GameObject& BuildInventoryWindow(engine::GameObject& popups);
+engine::GameObject& BuildEnchantWindow(engine::GameObject& popups);
 // The death panel's two revival buttons.
 void BuildDeathChoices(engine::GameObject& death_panel);
 // The one-line message dialog, the review request, the update gift and the save-problem dialogs.

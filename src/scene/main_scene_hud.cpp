@@ -5,6 +5,7 @@
 #include "platform/core/game_object.h"
 #include "platform/ui/button.h"
 #include "platform/ui/label.h"
+#include "scene/growth_windows.h"
 #include "scene/main_scene_areas.h"
 #include "scene/main_scene_paths.h"
 #include "scene/required_child.h"
@@ -62,6 +63,7 @@ void BuildHud(engine::GameObject& canvas, MainSceneManagers& managers) {
   BuildMenuButtons(hud);
   BuildPlayerStatusHud(hud, managers);
   BuildPlayerControls(hud);
+  BuildPotionAndBuffButtons(hud);
 
   // Below the menu row, right-aligned: which field or boss this run is.
   engine::GameObject& map_info =

@@ -5,6 +5,7 @@
 #include "data/setting_mob_default_data.h"
 #include "data/setting_mob_level_data.h"
 #include "data/setting_skill_data.h"
+#include "items/equip_change_link.h"
 #include "persistence/first_connection_manager.h"
 #include "persistence/prefs_database.h"
 #include "persistence/update_reward.h"
@@ -34,7 +35,7 @@ MainSceneManagers BuildManagers(engine::Scene& scene) {
 
   scene.CreateObject("FirstConnectionManager").AddComponent<FirstConnectionManager>();
   managers.update_reward = &scene.CreateObject("UpdateReward").AddComponent<UpdateReward>();
-  scene.CreateObject("CalculateStat").AddComponent<CalculateStat>();
+  ListenForEquipChange(scene.CreateObject("CalculateStat").AddComponent<CalculateStat>());
   managers.game_manager = &scene.CreateObject("GameManager").AddComponent<GameManager>();
   managers.audio_manager = &BuildAudioManager(scene);
   managers.popup_ui_manager = &scene.CreateObject("PopupUiManager").AddComponent<PopupUiManager>();

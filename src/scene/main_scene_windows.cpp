@@ -4,6 +4,7 @@
 #include "platform/ui/button.h"
 #include "platform/ui/image.h"
 #include "platform/ui/label.h"
+#include "scene/growth_windows.h"
 #include "scene/main_scene_areas.h"
 #include "scene/main_scene_paths.h"
 #include "scene/required_child.h"
@@ -23,8 +24,10 @@ constexpr engine::Color kDeathShade{0, 0, 0, 170};
 // One builder per window. Each window's own issue fills its "Content" area.
 
 engine::GameObject& BuildStatusWindow(engine::GameObject& popups) {
-  return BuildWindowFrame(popups, paths::kStatusPopup, "캐릭터 정보", kFeatureWindowSize,
-                          CallPopups(&PopupUiManager::CloseStatus));
+  engine::GameObject& window = BuildWindowFrame(popups, paths::kStatusPopup, "캐릭터 정보", kFeatureWindowSize,
+                                                CallPopups(&PopupUiManager::CloseStatus));
+  BuildStatusContent(window);
+  return window;
 }
 
 engine::GameObject& BuildBossWindow(engine::GameObject& popups) {
@@ -37,17 +40,10 @@ engine::GameObject& BuildMapWindow(engine::GameObject& popups) {
 }
 
 engine::GameObject& BuildShopWindow(engine::GameObject& popups) {
-  return BuildWindowFrame(popups, paths::kShopPopup, "상점", kFeatureWindowSize, CallPopups(&PopupUiManager::CloseShop));
-}
-
-engine::GameObject& BuildInventoryWindow(engine::GameObject& popups) {
-  return BuildWindowFrame(popups, paths::kInventoryPopup, "인벤토리", kFeatureWindowSize,
-                          CallPopups(&PopupUiManager::CloseInventory));
-}
-
-engine::GameObject& BuildEnchantWindow(engine::GameObject& popups) {
-  return BuildWindowFrame(popups, paths::kEnchantPopup, "강화", kFeatureWindowSize,
-                          CallPopups(&PopupUiManager::CloseEnchant));
+  engine::GameObject& window =
+      BuildWindowFrame(popups, paths::kShopPopup, "상점", kFeatureWindowSize, CallPopups(&PopupUiManager::CloseShop));
+  BuildShopContent(window);
+  return window;
 }
 
 engine::GameObject& BuildSettingWindow(engine::GameObject& popups) {
@@ -56,7 +52,10 @@ engine::GameObject& BuildSettingWindow(engine::GameObject& popups) {
 }
 
 engine::GameObject& BuildSkillWindow(engine::GameObject& popups) {
-  return BuildWindowFrame(popups, paths::kSkillPopup, "스킬", kFeatureWindowSize, CallPopups(&PopupUiManager::CloseSkill));
+  engine::GameObject& window =
+      BuildWindowFrame(popups, paths::kSkillPopup, "스킬", kFeatureWindowSize, CallPopups(&PopupUiManager::CloseSkill));
+  BuildSkillContent(window);
+  return window;
 }
 
 engine::GameObject& BuildAdsDialog(engine::GameObject& popups) {

@@ -1,8 +1,11 @@
 #include "field/character_builder.h"
 #include "field/field_map.h"
+#include "field/field_names.h"
 #include "field/mob_respawn_builder.h"
+#include "items/player_equip_sprite_load.h"
 #include "platform/core/game_object.h"
 #include "platform/core/scene.h"
+#include "platform/render/sprite_renderer.h"
 #include "platform/ui/canvas.h"
 #include "platform/ui/ui_rect.h"
 #include "scene/main_scene_areas.h"
@@ -18,8 +21,14 @@ void BuildMapArea(engine::Scene& scene) {
   BuildMobRespawn(scene);
 }
 
-// The character; its on-screen controls are part of the HUD.
-void BuildCharacterArea(engine::Scene& scene) { BuildCharacter(scene); }
+// The character with its worn equipment; its on-screen controls are part of the HUD.
+void BuildCharacterArea(engine::Scene& scene) {
+  engine::GameObject& character = BuildCharacter(scene);
+  engine::GameObject* body = character.FindChild(field_names::kModel);
+  if (body == nullptr) return;
+  const engine::SpriteRenderer* picture = body->GetComponent<engine::SpriteRenderer>();
+  AddWornEquipment(character, *body, picture != nullptr ? picture->sortingOrder() : 0);
+}
 
 engine::GameObject& BuildCanvas(engine::Scene& scene) {
   engine::GameObject& canvas = scene.CreateObject(paths::kCanvas);

@@ -125,7 +125,7 @@ struct DamagedSettingCase {
   std::function<void(engine::KeyValueStore&)> write;
   const char* why;
   const char* stored_as;
-  nlohmann::json value;
+  nlohmann::ordered_json value;
 };
 
 TEST_F(SaveInspectTest, ASettingTheGameWouldRefuseShowsWhatIsStoredAndAnswersFour) {

@@ -16,7 +16,7 @@ namespace dotori::app {
 
 std::string StartScene(const Options& options) {
   if (!options.scene.empty()) return options.scene;
-  if (engine::SceneBuilders::Find(kMainSceneName) != nullptr) return kMainSceneName;
+  if (engine::SceneBuilders::Find(kMainScene) != nullptr) return kMainScene;
   return kDemoSceneName;
 }
 
@@ -25,7 +25,7 @@ std::optional<RunPlan> PlanRun(const Options& options, std::string& error) {
   RegisterScenes();
   plan.scene_name = StartScene(options);
   if (engine::SceneBuilders::Find(plan.scene_name) == nullptr) {
-    error = "--scene: unknown scene \"" + plan.scene_name + "\" (scenes: " + kMainSceneName + ", " + kDemoSceneName + ")";
+    error = "--scene: unknown scene \"" + plan.scene_name + "\" (scenes: " + kMainScene + ", " + kDemoSceneName + ")";
     return std::nullopt;
   }
   if (!options.profile_path.empty() && options.profile_path != kProfileToStandardError) {

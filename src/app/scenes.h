@@ -5,10 +5,10 @@
 
 #include "platform/core/math.h"
 #include "platform/core/scene.h"
+#include "shell/scene_names.h"
 
 namespace dotori::app {
 
-inline constexpr const char* kMainSceneName = "MainScene";
 inline constexpr const char* kDemoSceneName = "Demo";
 
 // Registers every scene and object template the game has.

@@ -1,7 +1,9 @@
 #include "field/mob_templates.h"
 
+#include <algorithm>
 #include <string>
 
+#include "field/field_layout.h"
 #include "field/field_names.h"
 #include "field/mob_animation.h"
 #include "field/mob_art.h"
@@ -68,9 +70,14 @@ void BuildHpBar(GameObject& root, const MobBody& size) {
   hp.SetActive(false);
 }
 
+// Wide enough that a mob at its turning line still touches a character standing against the
+// wall behind it; otherwise the two corners would be safe spots.
+constexpr float kReachToTheWall = 2.0f * (field_layout::kRightEnd - field_layout::kMobTurnX - field_layout::kCharacterWidth);
+
 void BuildAttackArea(GameObject& root, const MobBody& size) {
   GameObject& area = root.scene().CreateObject("attack", &root);
-  auto& box = area.AddComponent<engine::BoxCollider2D>(Vec2{size.width * 0.8f, size.height * 0.8f});
+  const float width = std::max(size.width * 0.8f, kReachToTheWall);
+  auto& box = area.AddComponent<engine::BoxCollider2D>(Vec2{width, size.height * 0.8f});
   box.SetIsTrigger(true);
   // Only the character's body feels it, not the drops and mobs it walks through.
   box.SetLayer(engine::PhysicsLayer::MobAttack);

@@ -4,6 +4,7 @@
 #include <cmath>
 #include <filesystem>
 #include <memory>
+#include <optional>
 #include <string>
 #include <system_error>
 #include <utility>
@@ -16,6 +17,7 @@
 #include "persistence/save_state_dump.h"
 #include "persistence/save_storage.h"
 #include "persistence/serialization.h"
+#include "persistence/setting_damage.h"
 #include "persistence/stored_settings.h"
 #include "platform/core/log.h"
 #include "platform/store/key_value_store.h"
@@ -31,27 +33,6 @@ template <class... F>
 Overloaded(F...) -> Overloaded<F...>;
 
 constexpr std::int32_t kInventorySlotSkill = 7;
-
-std::string_view KindName(engine::StoredKind kind) {
-  switch (kind) {
-    case engine::StoredKind::kMissing: return "nothing";
-    case engine::StoredKind::kInt: return "an int";
-    case engine::StoredKind::kFloat: return "a float";
-    case engine::StoredKind::kText: return "a text";
-    case engine::StoredKind::kIntBeyond32Bits: return "an int beyond 32 bits";
-    case engine::StoredKind::kBlob: return "a blob";
-  }
-  return "something else";
-}
-
-engine::StoredKind KindOfType(SettingType type) {
-  switch (type) {
-    case SettingType::Int: return engine::StoredKind::kInt;
-    case SettingType::Float: return engine::StoredKind::kFloat;
-    case SettingType::Text: return engine::StoredKind::kText;
-  }
-  return engine::StoredKind::kText;
-}
 
 std::string WhereTheStoreIs() {
   return SaveStorage::DatabaseFile().empty() ? "the store" : SaveStorage::DatabaseFile().string();
@@ -78,7 +59,7 @@ bool LoadRecord(engine::KeyValueStore& store, std::string_view key, const T& cur
   if (kind != engine::StoredKind::kMissing) {
     if (kind != engine::StoredKind::kText) {
       SaveProblem::ReportUnreadable("record \"" + std::string(key) + "\" in " + WhereTheStoreIs() + " holds " +
-                                    std::string(KindName(kind)) + ", not a text");
+                                    std::string(StoredKindName(kind)) + ", not a text");
       return false;
     }
     auto loaded = Serialization::FromString<T>(store.GetString(key, ""));
@@ -167,35 +148,21 @@ void PrefsDatabase::GameInit() {
 }
 
 void PrefsDatabase::LoadSetting(const StoredSetting& setting, std::vector<std::string>& damage) {
-  const engine::StoredKind kind = store().KindOf(setting.key);
+  const std::optional<std::string> refused = SettingDamage(store(), setting);
+  if (refused) damage.push_back(*refused);
+  // A missing or refused value loads as the setting's default.
+  const bool stored = !refused && store().KindOf(setting.key) != engine::StoredKind::kMissing;
   const std::string key(setting.key);
-  if (kind != engine::StoredKind::kMissing && kind != KindOfType(setting.type())) {
-    damage.push_back(key + " holds " + std::string(KindName(kind)) + ", not " +
-                     std::string(KindName(KindOfType(setting.type()))));
-  }
-  const bool readable = kind == KindOfType(setting.type());
   std::visit(Overloaded{
                  [&](std::int32_t PrefsDatabase::*field) {
-                   const std::int32_t value = readable ? LoadDataTypeInt(key) : std::get<std::int32_t>(setting.missing);
-                   if (setting.allowed(value)) {
-                     this->*field = value;
-                     return;
-                   }
-                   damage.push_back(key + " holds " + std::to_string(value) + ", which the game never stores");
-                   this->*field = std::get<std::int32_t>(setting.missing);
+                   this->*field = stored ? LoadDataTypeInt(key) : std::get<std::int32_t>(setting.missing);
                  },
                  [&](float PrefsDatabase::*field) {
-                   const float value = readable ? LoadDataTypeFloat(key) : std::get<float>(setting.missing);
-                   if (std::isfinite(value)) {
-                     this->*field = value;
-                     return;
-                   }
-                   damage.push_back(key + " holds a float beyond the float range");
-                   this->*field = std::get<float>(setting.missing);
+                   this->*field = stored ? LoadDataTypeFloat(key) : std::get<float>(setting.missing);
                  },
                  [&](std::string PrefsDatabase::*field) {
                    this->*field =
-                       readable ? LoadDataTypeString(key) : std::string(std::get<std::string_view>(setting.missing));
+                       stored ? LoadDataTypeString(key) : std::string(std::get<std::string_view>(setting.missing));
                  },
              },
              setting.member);

@@ -9,8 +9,10 @@
 #include "persistence/record_json.h"
 #include "persistence/save_files.h"
 #include "persistence/save_state_dump.h"
-#include "persistence/serialization.h"
 #include "persistence/record_keys.h"
+#include "persistence/serialization.h"
+#include "persistence/setting_damage.h"
+#include "persistence/stored_settings.h"
 #include "platform/store/data_folder.h"
 #include "platform/store/sqlite_store.h"
 
@@ -50,6 +52,49 @@ Json InspectRecord(const engine::KeyValueStore& store, const std::filesystem::pa
   return entry;
 }
 
+// The type SQLite keeps the value as.
+const char* SqliteTypeName(engine::StoredKind kind) {
+  switch (kind) {
+    case engine::StoredKind::kInt:
+    case engine::StoredKind::kIntBeyond32Bits: return "integer";
+    case engine::StoredKind::kFloat: return "real";
+    case engine::StoredKind::kText: return "text";
+    case engine::StoredKind::kBlob: return "blob";
+    case engine::StoredKind::kMissing: break;
+  }
+  return "missing";
+}
+
+// What is stored under a key, as far as the store reads it: an int beyond 32 bits and a blob
+// show as null.
+Json StoredValueJson(const engine::KeyValueStore& store, std::string_view key) {
+  switch (store.KindOf(key)) {
+    case engine::StoredKind::kInt: return store.GetInt(key, 0);
+    case engine::StoredKind::kFloat: return store.GetFloat(key, 0.0f);
+    case engine::StoredKind::kText: return store.GetString(key, "");
+    default: return nullptr;
+  }
+}
+
+// The settings as stored; one the game would refuse shows why, its SQLite type and its value in
+// place of a value. Answers whether any is refused.
+bool InspectSettings(const engine::KeyValueStore& store, Json& settings, std::ostream& err) {
+  settings = StoredSettingsJson(store);
+  bool damaged = false;
+  for (const StoredSetting& setting : kStoredSettings) {
+    const std::optional<std::string> why = SettingDamage(store, setting);
+    if (!why) continue;
+    damaged = true;
+    Json& slot = settings[std::string(setting.key)];
+    slot = Json::object();
+    slot["damaged"] = *why;
+    slot["stored_as"] = SqliteTypeName(store.KindOf(setting.key));
+    slot["value"] = StoredValueJson(store, setting.key);
+    err << "dotori: setting " << *why << '\n';
+  }
+  return damaged;
+}
+
 }  // namespace
 
 int RunSaveInspect(const std::string& data_dir, std::ostream& out, std::ostream& err) {
@@ -79,7 +124,7 @@ int RunSaveInspect(const std::string& data_dir, std::ostream& out, std::ostream&
   bool all_read = true;
   Json report = Json::object();
   report["database"] = database.string();
-  report["settings"] = StoredSettingsJson(store);
+  const bool settings_damaged = InspectSettings(store, report["settings"], err);
   Json& records = report["records"];
   records = Json::object();
   records[std::string(kPlayerDataKey)] =
@@ -92,7 +137,8 @@ int RunSaveInspect(const std::string& data_dir, std::ostream& out, std::ostream&
       InspectRecord<SkillMap>(store, folder.path, kSkillDataKey, Serialization::skill_data_file, err, all_read);
   // Stored texts are bytes another program may have written: invalid UTF-8 becomes U+FFFD.
   out << report.dump(2, ' ', false, Json::error_handler_t::replace) << '\n';
-  return all_read ? 0 : 1;
+  if (!all_read) return 1;
+  return settings_damaged ? 4 : 0;
 }
 
 }  // namespace dotori

@@ -13,6 +13,7 @@
 #include "scene/ui_factory.h"
 #include "shell/dialog_button_event.h"
 #include "shell/popup_ui_manager.h"
+#include "shell/save_failure_notice.h"
 #include "shell/save_problem_dialog.h"
 
 namespace dotori {
@@ -122,6 +123,8 @@ void BuildDialogs(engine::GameObject& dialogs, MainSceneManagers& managers) {
   BuildQuitDialog(dialogs, *managers.popup_ui_manager);
   BuildUpdateDialog(dialogs, *managers.update_reward);
   BuildSaveProblemDialog(dialogs);
+  // A save that fails during play is told in the main dialog, from the always-shown layer.
+  dialogs.AddComponent<SaveFailureNotice>();
 }
 
 }  // namespace dotori

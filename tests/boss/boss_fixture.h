@@ -19,7 +19,7 @@
 #include "scene/boss_paths.h"
 #include "scene/main_scene_paths.h"
 #include "shell/game_manager.h"
-#include "shell/main_scene_fixture.h"
+#include "scene/main_scene_fixture.h"
 #include "shell/popup_ui_manager.h"
 
 namespace dotori::boss_test {

@@ -8,7 +8,7 @@
 #include "platform/ui/label.h"
 #include "scene/item_window_paths.h"
 #include "scene/main_scene_paths.h"
-#include "shell/main_scene_fixture.h"
+#include "scene/main_scene_fixture.h"
 #include "items/inventory_manager.h"
 #include "platform/ui/ui_rect.h"
 #include "shell/popup_ui_manager.h"

@@ -3,7 +3,9 @@
 #include <gtest/gtest.h>
 
 #include <nlohmann/json.hpp>
+#include <functional>
 #include <sstream>
+#include <vector>
 
 #include "persistence/serialization.h"
 #include "persistence_fixture.h"
@@ -115,6 +117,64 @@ TEST_F(SaveInspectTest, ARecordKeptInItsOldFileIsReadFromThereWithoutWritingOne)
   EXPECT_TRUE(report["records"]["player_data"]["record"].is_null());
   EXPECT_TRUE(report["settings"]["nickname"].is_null());
   EXPECT_FALSE(std::filesystem::exists(folder.path() / "\\player_data.dat"));
+}
+
+// A setting the game would refuse to load, as another program might have written it.
+struct DamagedSettingCase {
+  const char* key;
+  std::function<void(engine::KeyValueStore&)> write;
+  const char* why;
+  const char* stored_as;
+  nlohmann::ordered_json value;
+};
+
+TEST_F(SaveInspectTest, ASettingTheGameWouldRefuseShowsWhatIsStoredAndAnswersFour) {
+  const std::vector<DamagedSettingCase> cases{
+      {"rebirth_count", [](engine::KeyValueStore& s) { s.SetString("rebirth_count", "1"); },
+       "rebirth_count holds a text, not an int", "text", "1"},
+      {"nickname", [](engine::KeyValueStore& s) { s.SetInt("nickname", 7); }, "nickname holds an int, not a text",
+       "integer", 7},
+      {"rebirth_count", [](engine::KeyValueStore& s) { s.SetInt("rebirth_count", 9); },
+       "rebirth_count holds 9, which the game never stores", "integer", 9},
+      {"bgm_sound", [](engine::KeyValueStore& s) { s.SetString("bgm_sound", "loud"); },
+       "bgm_sound holds a text, not a float", "text", "loud"},
+  };
+  for (const DamagedSettingCase& c : cases) {
+    SCOPED_TRACE(c.why);
+    std::filesystem::remove_all(folder.path());
+    std::filesystem::create_directory(folder.path());
+    SaveGame(testing::LargeSave(1, 1));
+    {
+      engine::StoreOpenResult opened = engine::SqliteStore::Open(folder.path() / "settings.db");
+      ASSERT_TRUE(opened.store);
+      c.write(*opened.store);
+    }
+    const std::string before = ReadBytes(folder.path() / "settings.db");
+    EXPECT_EQ(Inspect(), 4) << err.str();
+    const auto report = nlohmann::ordered_json::parse(out.str());
+    const auto& slot = report["settings"][c.key];
+    EXPECT_EQ(slot["damaged"], c.why);
+    EXPECT_EQ(slot["stored_as"], c.stored_as);
+    EXPECT_EQ(slot["value"], c.value);
+    EXPECT_NE(err.str().find(c.why), std::string::npos) << err.str();
+    // The rest is shown as usual, and nothing is written.
+    EXPECT_EQ(report["settings"]["effect_sound"], 0.7);
+    EXPECT_TRUE(report["records"]["player_data"].contains("record"));
+    EXPECT_EQ(ReadBytes(folder.path() / "settings.db"), before);
+  }
+}
+
+TEST_F(SaveInspectTest, AnUnreadableRecordAnswersOneEvenWithARefusedSetting) {
+  SaveGame(testing::LargeSave(1, 1));
+  {
+    engine::StoreOpenResult opened = engine::SqliteStore::Open(folder.path() / "settings.db");
+    ASSERT_TRUE(opened.store);
+    opened.store->SetString(kRecordDataKey, "%%%");
+    opened.store->SetString("mob_index", "2");
+  }
+  EXPECT_EQ(Inspect(), 1);
+  const auto report = nlohmann::json::parse(out.str());
+  EXPECT_EQ(report["settings"]["mob_index"]["stored_as"], "text");
 }
 
 }  // namespace

@@ -3,7 +3,7 @@
 #include <string>
 #include <vector>
 
-#include "../shell/main_scene_fixture.h"
+#include "../scene/main_scene_fixture.h"
 #include "data/data_manager.h"
 #include "field/drop_names.h"
 #include "field/mob_hit.h"

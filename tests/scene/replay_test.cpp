@@ -45,7 +45,7 @@ class ReplayTest : public ScenarioTest {
     const fs::path folder = data_dir() / name;
     fs::create_directories(folder);
     std::string out;
-    EXPECT_EQ(RunGame("--headless --seconds 60 --seed 2 --script '" + script.string() + "' --dump-state --data-dir '" +
+    EXPECT_EQ(RunGame("--headless --seconds 60 --seed 6 --script '" + script.string() + "' --dump-state --data-dir '" +
                           folder.string() + "'",
                       name, out),
               0)

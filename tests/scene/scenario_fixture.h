@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cstdint>
 #include <filesystem>
 #include <memory>
@@ -59,7 +60,9 @@ class ScenarioTest : public ::testing::Test {
   test_support::FreshGlobalState fresh_state_;  // first: reset before and after everything else
 
   ScenarioTest() {
-    const std::string test = ::testing::UnitTest::GetInstance()->current_test_info()->name();
+    std::string test = ::testing::UnitTest::GetInstance()->current_test_info()->name();
+    // A parameterized test's name holds a slash.
+    std::replace(test.begin(), test.end(), '/', '-');
     std::string pattern = (std::filesystem::temp_directory_path() /
                            ("dotori-scene-" + std::to_string(::getpid()) + "-" + test + "-XXXXXX"))
                               .string();

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <string>
 #include <vector>
 
 #include "field/field_layout.h"
@@ -19,13 +20,27 @@ constexpr double kStandSeconds = 90.0;
 constexpr int kFramesToHearATouch = 3;
 constexpr int kFramesPerSecond = 60;
 
-// A character that only stands where it is, on the floor in the middle of the field, while the
-// spawner fills the field with mobs walking across its spot.
-class StandingStillTest : public ScenarioTest {
+// Where on the floor the character stands.
+struct Spot {
+  const char* name;
+  float x;
+  // At least this long in touch over the stand: against a wall only the turning mobs touch it.
+  int seconds_touched;
+};
+constexpr int kLongestQuietSeconds = 20;
+// Against a wall: the capsule's side on the wall's inner face.
+constexpr float kAgainstTheWall = field_layout::kRightEnd - field_layout::kCharacterWidth * 0.5f;
+
+// A character that only stands where it is on the floor, while the spawner fills the field with
+// mobs walking across its spot or turning just short of it.
+class StandingStillTest : public ScenarioTest, public ::testing::WithParamInterface<Spot> {
  protected:
   void SetUp() override {
     Load();
     ASSERT_EQ(Play(kFirstLaunchScript), 0);
+    if (GetParam().x != field_layout::kCharacterStart.x) {
+      Find("Player")->SetPosition({GetParam().x, field_layout::kCharacterStart.y});
+    }
     // Enough HP to outlast the whole stand, and no LUK to dodge with.
     Player().total_hp = PlayerData::MAX_INTEGER;
     Player().current_hp = PlayerData::MAX_INTEGER;
@@ -57,7 +72,7 @@ class StandingStillTest : public ScenarioTest {
   engine::SubscriptionId subscription_ = 0;
 };
 
-TEST_F(StandingStillTest, EveryTouchPastTheInvulnerabilityLandsAndHitsComeAtMostOncePerSecond) {
+TEST_P(StandingStillTest, EveryTouchPastTheInvulnerabilityLandsAndHitsComeAtMostOncePerSecond) {
   std::vector<int> hit_frames;
   int owed_frames = 0;
   int most_owed_frames = 0;
@@ -76,13 +91,25 @@ TEST_F(StandingStillTest, EveryTouchPastTheInvulnerabilityLandsAndHitsComeAtMost
   }
   EXPECT_TRUE(GameManager::instance->player_life);
   EXPECT_LE(most_owed_frames, kFramesToHearATouch);
-  EXPECT_GT(frames_touched, 5 * kFramesPerSecond);
+  EXPECT_GT(frames_touched, GetParam().seconds_touched * kFramesPerSecond);
   EXPECT_GE(hit_frames.size(), 10u);
   EXPECT_EQ(Player().current_hp < PlayerData::MAX_INTEGER, !hit_frames.empty());
   for (std::size_t i = 1; i < hit_frames.size(); ++i) {
     EXPECT_GE(hit_frames[i] - hit_frames[i - 1], kFramesPerSecond) << "hits " << i - 1 << " and " << i;
   }
+  // And they keep coming: no spot, the corners included, is ever left alone for long.
+  int longest_quiet = hit_frames.empty() ? frames : std::max(hit_frames.front(), frames - hit_frames.back());
+  for (std::size_t i = 1; i < hit_frames.size(); ++i) {
+    longest_quiet = std::max(longest_quiet, hit_frames[i] - hit_frames[i - 1]);
+  }
+  EXPECT_LE(longest_quiet, kLongestQuietSeconds * kFramesPerSecond);
 }
+
+INSTANTIATE_TEST_SUITE_P(Spots, StandingStillTest,
+                         ::testing::Values(Spot{"Middle", field_layout::kCharacterStart.x, 5},
+                                           Spot{"AgainstTheRightWall", kAgainstTheWall, 2},
+                                           Spot{"AgainstTheLeftWall", -kAgainstTheWall, 2}),
+                         [](const ::testing::TestParamInfo<Spot>& spot) { return std::string(spot.param.name); });
 
 }  // namespace
 }  // namespace dotori::scenario

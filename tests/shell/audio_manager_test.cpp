@@ -3,7 +3,7 @@
 #include <string>
 #include <vector>
 
-#include "main_scene_fixture.h"
+#include "../scene/main_scene_fixture.h"
 #include "persistence/prefs_database.h"
 #include "platform/audio/audio_files.h"
 #include "shell/audio_clip_names.h"

@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "data/data_manager.h"
-#include "main_scene_fixture.h"
+#include "../scene/main_scene_fixture.h"
 #include "persistence/prefs_database.h"
 #include "platform/ui/label.h"
 #include "scene/main_scene_paths.h"

@@ -3,7 +3,7 @@
 #include <string>
 
 #include "data/data_manager.h"
-#include "main_scene_fixture.h"
+#include "../scene/main_scene_fixture.h"
 #include "persistence/prefs_database.h"
 #include "platform/ui/image.h"
 #include "platform/ui/label.h"

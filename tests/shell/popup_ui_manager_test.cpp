@@ -3,7 +3,7 @@
 #include <string>
 #include <vector>
 
-#include "main_scene_fixture.h"
+#include "../scene/main_scene_fixture.h"
 #include "platform/ui/button.h"
 #include "platform/ui/label.h"
 #include "scene/main_scene_paths.h"

@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "main_scene_fixture.h"
+#include "../scene/main_scene_fixture.h"
 #include "persistence/record_keys.h"
 #include "persistence/record_loss.h"
 #include "persistence/save_outcome.h"

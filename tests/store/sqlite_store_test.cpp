@@ -5,12 +5,14 @@
 #include <gtest/gtest.h>
 #include <sys/stat.h>
 
+#include <chrono>
 #include <cstdlib>
 #include <ctime>
 #include <functional>
 #include <memory>
 #include <random>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "platform/store/store_backup.h"
@@ -266,6 +268,7 @@ TEST_P(UnstoredSaveTest, FailedKeysStayUnstoredUntilTheNextCommitStoresThem) {
   MakeSavedStore();
   auto store = OpenStore();
   ASSERT_TRUE(store->UnstoredKeys().empty());
+  EXPECT_FALSE(store->Behind());
   {
     std::shared_ptr<void> blocked = GetParam().block(*store, File());
     engine::StoreTransaction save(*store);
@@ -274,6 +277,14 @@ TEST_P(UnstoredSaveTest, FailedKeysStayUnstoredUntilTheNextCommitStoresThem) {
     EXPECT_TRUE(save.Commit()) << "the commit is handed over, not waited for";
     EXPECT_EQ(store->UnstoredKeys(), (std::vector<std::string>{"mob_level", "player_data"}));
     EXPECT_FALSE(store->Save()) << "the store knows it is behind";
+    EXPECT_TRUE(store->Behind());
+    // Still behind while the next attempt, carrying the failed keys, is under way.
+    store->SetInt("buff_use01", 1);
+    for (int i = 0; i < 10; ++i) {
+      EXPECT_TRUE(store->Behind()) << "at " << i * 20 << " ms";
+      std::this_thread::sleep_for(std::chrono::milliseconds(20));
+    }
+    EXPECT_EQ(store->UnstoredKeys(), (std::vector<std::string>{"buff_use01", "mob_level", "player_data"}));
     EXPECT_EQ(store->GetInt("mob_level", 0), 8) << "the game goes on with its own values";
   }
   ASSERT_FALSE(log_.empty());
@@ -292,6 +303,7 @@ TEST_P(UnstoredSaveTest, FailedKeysStayUnstoredUntilTheNextCommitStoresThem) {
   ASSERT_TRUE(next.Commit());
   EXPECT_TRUE(store->UnstoredKeys().empty());
   EXPECT_TRUE(store->Save());
+  EXPECT_FALSE(store->Behind());
   RawDatabase outside(File());
   EXPECT_EQ(outside.Integer("SELECT value FROM settings WHERE key = 'mob_level'"), 8);
   EXPECT_EQ(outside.Integer("SELECT length(value) FROM settings WHERE key = 'player_data'"), 256 * 1024);

@@ -5,6 +5,7 @@
 #include "platform/core/time.h"
 #include "platform/input/input.h"
 #include "shell/game_manager.h"
+#include "shell/save_failure_notice.h"
 
 namespace test_support {
 
@@ -22,6 +23,7 @@ inline void ResetGlobalState() {
   dotori::GameManager::time_attack_mode = false;
   dotori::GameManager::boss_index = -1;
   dotori::GameManager::is_rebirth = false;
+  dotori::SaveFailureNotice::player_told = false;
 }
 
 // A fixture's first member: a fresh global state before the fixture builds anything, and again

@@ -48,7 +48,8 @@ GameObject& StaticBox(Scene& scene, const std::string& name, const std::string& 
   return o;
 }
 
-void BuildWorld(Scene& scene) {
+// Returns the hero it builds, so the joystick is wired to it without looking it up by name.
+DemoHero& BuildWorld(Scene& scene) {
   auto& camera = scene.CreateObject("Camera");
   camera.AddComponent<engine::Camera2D>();
 
@@ -79,10 +80,11 @@ void BuildWorld(Scene& scene) {
   capsule.SetOffset({0.0f, 0.7f});
   capsule.SetLayer(engine::PhysicsLayer::Player);
   capsule.SetFriction(0.0f);
-  hero.AddComponent<DemoHero>();
+  auto& controls = hero.AddComponent<DemoHero>();
   auto& model = scene.CreateObject("model", &hero);
   model.AddComponent<engine::SpriteRenderer>().SetSortingOrder(5);
   model.AddComponent<engine::Animator>().LoadTable("Images/Demo/hero");
+  return controls;
 }
 
 engine::UiRect& Rect(GameObject& o, Vec2 anchor, Vec2 pivot, Vec2 position, Vec2 size) {
@@ -215,10 +217,10 @@ nlohmann::json DemoState() {
 
 void BuildDemoScene(Scene& scene) {
   engine::StateDump::Register("demo", DemoState);
-  BuildWorld(scene);
+  DemoHero& hero = BuildWorld(scene);
   auto& canvas = scene.CreateObject("Canvas");
   canvas.AddComponent<engine::Canvas>();
-  BuildJoystick(scene, canvas, *scene.Find("Hero")->GetComponent<DemoHero>());
+  BuildJoystick(scene, canvas, hero);
   BuildTip(scene, canvas);
   BuildSoundControls(scene, canvas);
   BuildNameInput(scene, canvas);

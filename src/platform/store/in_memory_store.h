@@ -36,6 +36,7 @@ class InMemoryStore final : public KeyValueStore {
   bool InBatch() const override;
   // Nothing here is meant to reach a disk, so nothing is ever missing from one.
   std::vector<std::string> UnstoredKeys() const override { return {}; }
+  bool Behind() const override { return false; }
 
   void SetLogSink(StoreLogSink sink);
   int save_count() const { return save_count_; }

@@ -74,6 +74,9 @@ class KeyValueStore {
   // everything over again. A store that keeps nothing on disk has none. A store that commits
   // later waits for the commits begun so far before it answers.
   virtual std::vector<std::string> UnstoredKeys() const = 0;
+  // Without waiting, so it can be asked every frame: whether UnstoredKeys would not be empty as
+  // far as the commits finished so far tell. A commit still under way counts as not failed.
+  virtual bool Behind() const = 0;
 };
 
 }  // namespace engine

@@ -283,6 +283,11 @@ std::vector<std::string> SqliteStore::UnstoredKeys() const {
   return keys;
 }
 
+bool SqliteStore::Behind() const {
+  if (writer_ == nullptr) return !kept_in_memory_.empty();
+  return writer_->Behind();
+}
+
 void SqliteStore::LimitPagesForTesting(std::int64_t pages) {
   const std::string sql = "PRAGMA max_page_count = " + std::to_string(pages);
   if (writer_) writer_->RunIdle([&sql](sqlite3* db) { sqlite::RunOnce(db, sql.c_str(), nullptr); });

@@ -77,6 +77,7 @@ class SqliteStore final : public KeyValueStore {
   bool InBatch() const override;
   // Waits for the commits handed over so far.
   std::vector<std::string> UnstoredKeys() const override;
+  bool Behind() const override;
 
   // Caps the file at `pages` database pages, as a full disk would; for tests.
   void LimitPagesForTesting(std::int64_t pages);

@@ -108,7 +108,7 @@ std::vector<std::string> StoreWriter::WaitAndListUnstored() {
 
 bool StoreWriter::Behind() const {
   std::lock_guard<std::mutex> lock(mutex_);
-  return !carried_.empty();
+  return behind_;
 }
 
 std::vector<std::string> StoreWriter::TakeLog() {
@@ -147,6 +147,7 @@ void StoreWriter::Run() {
     const bool written = Write(entries, failure);
     lock.lock();
     writing_ = false;
+    behind_ = !written && !entries.empty();
     if (written) {
       carried_.clear();
     } else {

@@ -57,6 +57,8 @@ class StoreWriter {
   std::condition_variable idle_;
   std::deque<StoredEntries> queue_;
   StoredEntries carried_;  // the entries of the failed commits since the last success
+  // The last commit failed. Kept while a retry is under way, when carried_ is in its hands.
+  bool behind_ = false;
   std::vector<std::string> log_;
   bool writing_ = false;
   bool stopping_ = false;

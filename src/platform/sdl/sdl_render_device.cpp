@@ -1,8 +1,10 @@
 #include "platform/sdl/sdl_render_device.h"
 
 #include <algorithm>
+#include <chrono>
 #include <cmath>
 #include <cstring>
+#include <string_view>
 
 #include <SDL.h>
 #include <SDL_image.h>
@@ -357,9 +359,19 @@ void SdlRenderDevice::TrimCaches() {
   if (scaled_.size() > kScaledCacheLimit) scaled_.clear();
 }
 
+// bench/window_launch.sh reads this line to time launch to the first picture on screen.
+void SdlRenderDevice::NoteFirstPresent() const {
+  const char* wanted = SDL_getenv("DOTORI_LOG_FIRST_PRESENT");
+  if (wanted == nullptr || std::string_view(wanted) != "1") return;
+  const auto since_epoch = std::chrono::system_clock::now().time_since_epoch();
+  const auto micros = std::chrono::duration_cast<std::chrono::microseconds>(since_epoch).count();
+  Log("first frame presented at " + std::to_string(micros) + " us (unix time), driver " + driver_name_);
+}
+
 void SdlRenderDevice::EndFrame() {
   in_frame_ = false;
   SDL_RenderPresent(renderer_.get());
+  if (!presented_) NoteFirstPresent();
   presented_ = true;
   TrimCaches();
 }

@@ -10,6 +10,7 @@
 #include <SDL_image.h>
 
 #include "platform/core/log.h"
+#include "platform/sdl/gpu_presence.h"
 #include "platform/sdl/sdl_window.h"
 
 namespace engine {
@@ -91,11 +92,13 @@ std::unique_ptr<SdlRenderDevice> SdlRenderDevice::Create(SdlWindow& window, std:
   }
   const std::uint32_t flags = options.vsync ? static_cast<std::uint32_t>(SDL_RENDERER_PRESENTVSYNC) : 0u;
   SDL_Renderer* renderer = nullptr;
+  // OpenGL emulated on the processor (no GPU, as under Xvfb) is several times slower than SDL's
+  // own software renderer for a frame of many small sprites.
+  if (driver.empty() && OpenGlWouldRunOnTheProcessor(window.Handle())) driver = "software";
   if (driver != "software") {
     renderer = SDL_CreateRenderer(window.Handle(), -1, flags);
     if (renderer != nullptr && driver.empty() && DrawsOnTheProcessor(renderer)) {
-      // OpenGL emulated on the processor (no GPU, as under Xvfb) is several times slower than
-      // SDL's own software renderer for a frame of many small sprites.
+      // The display could not tell (say Xvfb with a GPU in the machine); GL itself can.
       SDL_DestroyRenderer(renderer);
       renderer = nullptr;
       driver = "software";
@@ -104,6 +107,7 @@ std::unique_ptr<SdlRenderDevice> SdlRenderDevice::Create(SdlWindow& window, std:
   if (driver == "software") {
     // Present the software frame straight to the window, not through yet another OpenGL texture.
     SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
+    SDL_SetHint(SDL_HINT_RENDER_BATCHING, "1");
     renderer = SDL_CreateRenderer(window.Handle(), -1, SDL_RENDERER_SOFTWARE);
   }
   if (renderer == nullptr) {

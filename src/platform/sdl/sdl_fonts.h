@@ -9,6 +9,7 @@
 #include <utility>
 
 #include "platform/render/render_device.h"
+#include "platform/sdl/mapped_file.h"
 
 struct _TTF_Font;
 struct SDL_Surface;
@@ -33,7 +34,8 @@ struct FontDeleter {
   void operator()(_TTF_Font* font) const;
 };
 
-// NanumGothic through SDL_ttf, one open face per (pixel size, bold). Works without a display,
+// NanumGothic through SDL_ttf, one open face per (pixel size, bold), every face of a file read
+// from the one mapping of it. Works without a display,
 // so the headless build measures text with the very same font.
 class SdlFonts {
  public:
@@ -52,10 +54,13 @@ class SdlFonts {
   static constexpr int kMaxPixelSize = 512;
 
  private:
-  explicit SdlFonts(FontPaths paths);
+  SdlFonts(FontPaths paths, std::unique_ptr<MappedFile> regular, std::unique_ptr<MappedFile> bold);
   _TTF_Font* Face(int pixel_size, bool bold);
 
   FontPaths paths_;
+  // Before the faces, which read from them until they close.
+  std::unique_ptr<MappedFile> regular_;
+  std::unique_ptr<MappedFile> bold_;
   std::map<std::pair<int, bool>, std::unique_ptr<_TTF_Font, FontDeleter>> faces_;
 };
 

@@ -236,5 +236,32 @@ TEST(SdlFonts, AnOverridePathIsUsed) {
   EXPECT_NE(error.find("cannot read the font"), std::string::npos) << error;
 }
 
+TEST(SdlFonts, AnEmptyFileFailsAtStartNamingIt) {
+  render_test::TempAssets folder;
+  std::filesystem::copy_file("/usr/share/fonts/truetype/nanum/NanumGothic.ttf", folder.path() / "NanumGothic.ttf");
+  folder.Text("NanumGothicBold.ttf", "");
+  std::string error;
+  EXPECT_EQ(SdlFonts::Open(FontPaths::InFolder(folder.path()), error), nullptr);
+  EXPECT_NE(error.find("cannot read the font"), std::string::npos) << error;
+  EXPECT_NE(error.find("NanumGothicBold.ttf"), std::string::npos) << error;
+}
+
+TEST(SdlFonts, NewSizesComeFromTheFilesReadAtStart) {
+  render_test::TempAssets folder;
+  std::filesystem::copy_file("/usr/share/fonts/truetype/nanum/NanumGothic.ttf", folder.path() / "NanumGothic.ttf");
+  std::filesystem::copy_file("/usr/share/fonts/truetype/nanum/NanumGothicBold.ttf",
+                             folder.path() / "NanumGothicBold.ttf");
+  std::string error;
+  auto fonts = SdlFonts::Open(FontPaths::InFolder(folder.path()), error);
+  ASSERT_NE(fonts, nullptr) << error;
+  // A package update replacing the files mid-game must not leave labels blank.
+  std::filesystem::remove(folder.path() / "NanumGothic.ttf");
+  std::filesystem::remove(folder.path() / "NanumGothicBold.ttf");
+  for (bool bold : {false, true}) {
+    EXPECT_GT(fonts->Measure("도토리", 17, bold).width, 0) << bold;
+    EXPECT_NE(fonts->Render("도토리", 23, bold, Color{255, 255, 255, 255}), nullptr) << bold;
+  }
+}
+
 }  // namespace
 }  // namespace engine

@@ -1,6 +1,7 @@
 #include "platform/sdl/sdl_fonts.h"
 
 #include <algorithm>
+#include <limits>
 #include <system_error>
 
 #include <SDL.h>
@@ -28,18 +29,28 @@ std::unique_ptr<SdlFonts> SdlFonts::Open(const FontPaths& paths, std::string& er
     error = std::string("cannot start the font library: ") + TTF_GetError();
     return nullptr;
   }
-  std::unique_ptr<SdlFonts> fonts(new SdlFonts(paths));
+  std::unique_ptr<MappedFile> regular = MappedFile::Open(paths.regular);
+  std::unique_ptr<MappedFile> bold = MappedFile::Open(paths.bold);
+  constexpr std::size_t kLargest = std::numeric_limits<int>::max();  // SDL's memory streams count in int
+  if (!regular || !bold || regular->Size() > kLargest || bold->Size() > kLargest) {
+    const bool regular_ok = regular && regular->Size() <= kLargest;
+    error = "cannot read the font " + (regular_ok ? paths.bold : paths.regular).string();
+    TTF_Quit();
+    return nullptr;
+  }
+  std::unique_ptr<SdlFonts> fonts(new SdlFonts(paths, std::move(regular), std::move(bold)));
   // Open one face now, so a damaged file shows at start rather than at the first label.
-  for (bool bold : {false, true}) {
-    if (fonts->Face(32, bold) == nullptr) {
-      error = "cannot read the font " + (bold ? paths.bold : paths.regular).string() + ": " + TTF_GetError();
+  for (bool is_bold : {false, true}) {
+    if (fonts->Face(32, is_bold) == nullptr) {
+      error = "cannot read the font " + (is_bold ? paths.bold : paths.regular).string() + ": " + TTF_GetError();
       return nullptr;
     }
   }
   return fonts;
 }
 
-SdlFonts::SdlFonts(FontPaths paths) : paths_(std::move(paths)) {}
+SdlFonts::SdlFonts(FontPaths paths, std::unique_ptr<MappedFile> regular, std::unique_ptr<MappedFile> bold)
+    : paths_(std::move(paths)), regular_(std::move(regular)), bold_(std::move(bold)) {}
 
 SdlFonts::~SdlFonts() {
   faces_.clear();
@@ -51,8 +62,10 @@ _TTF_Font* SdlFonts::Face(int pixel_size, bool bold, int outline) {
   const auto key = std::make_tuple(size, bold, outline);
   auto it = faces_.find(key);
   if (it != faces_.end()) return it->second.get();
-  const std::string file = (bold ? paths_.bold : paths_.regular).string();
-  TTF_Font* font = TTF_OpenFont(file.c_str(), size);
+  const MappedFile& file = bold ? *bold_ : *regular_;
+  SDL_RWops* source = SDL_RWFromConstMem(file.Data(), static_cast<int>(file.Size()));
+  if (source == nullptr) return nullptr;
+  TTF_Font* font = TTF_OpenFontRW(source, 1, size);  // closes `source`, even on failure
   if (font == nullptr) return nullptr;
   TTF_SetFontHinting(font, TTF_HINTING_LIGHT);
   if (outline > 0) TTF_SetFontOutline(font, outline);

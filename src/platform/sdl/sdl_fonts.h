@@ -10,6 +10,7 @@
 #include <utility>
 
 #include "platform/render/render_device.h"
+#include "platform/sdl/mapped_file.h"
 
 struct _TTF_Font;
 struct SDL_Surface;
@@ -34,7 +35,8 @@ struct FontDeleter {
   void operator()(_TTF_Font* font) const;
 };
 
-// NanumGothic through SDL_ttf, one open face per (pixel size, bold). Works without a display,
+// NanumGothic through SDL_ttf, one open face per (pixel size, bold), every face of a file read
+// from the one mapping of it. Works without a display,
 // so the headless build measures text with the very same font.
 class SdlFonts {
  public:
@@ -57,10 +59,13 @@ class SdlFonts {
   static constexpr int kMaxOutline = 16;
 
  private:
-  explicit SdlFonts(FontPaths paths);
+  SdlFonts(FontPaths paths, std::unique_ptr<MappedFile> regular, std::unique_ptr<MappedFile> bold);
   _TTF_Font* Face(int pixel_size, bool bold, int outline = 0);
 
   FontPaths paths_;
+  // Before the faces, which read from them until they close.
+  std::unique_ptr<MappedFile> regular_;
+  std::unique_ptr<MappedFile> bold_;
   // By pixel size, bold and outline: the outline is a state of the open face.
   std::map<std::tuple<int, bool, int>, std::unique_ptr<_TTF_Font, FontDeleter>> faces_;
 };

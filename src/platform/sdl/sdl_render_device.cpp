@@ -1,13 +1,16 @@
 #include "platform/sdl/sdl_render_device.h"
 
 #include <algorithm>
+#include <chrono>
 #include <cmath>
 #include <cstring>
+#include <string_view>
 
 #include <SDL.h>
 #include <SDL_image.h>
 
 #include "platform/core/log.h"
+#include "platform/sdl/gpu_presence.h"
 #include "platform/sdl/sdl_window.h"
 
 namespace engine {
@@ -89,11 +92,13 @@ std::unique_ptr<SdlRenderDevice> SdlRenderDevice::Create(SdlWindow& window, std:
   }
   const std::uint32_t flags = options.vsync ? static_cast<std::uint32_t>(SDL_RENDERER_PRESENTVSYNC) : 0u;
   SDL_Renderer* renderer = nullptr;
+  // OpenGL emulated on the processor (no GPU, as under Xvfb) is several times slower than SDL's
+  // own software renderer for a frame of many small sprites.
+  if (driver.empty() && OpenGlWouldRunOnTheProcessor(window.Handle())) driver = "software";
   if (driver != "software") {
     renderer = SDL_CreateRenderer(window.Handle(), -1, flags);
     if (renderer != nullptr && driver.empty() && DrawsOnTheProcessor(renderer)) {
-      // OpenGL emulated on the processor (no GPU, as under Xvfb) is several times slower than
-      // SDL's own software renderer for a frame of many small sprites.
+      // The display could not tell (say Xvfb with a GPU in the machine); GL itself can.
       SDL_DestroyRenderer(renderer);
       renderer = nullptr;
       driver = "software";
@@ -102,6 +107,7 @@ std::unique_ptr<SdlRenderDevice> SdlRenderDevice::Create(SdlWindow& window, std:
   if (driver == "software") {
     // Present the software frame straight to the window, not through yet another OpenGL texture.
     SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
+    SDL_SetHint(SDL_HINT_RENDER_BATCHING, "1");
     renderer = SDL_CreateRenderer(window.Handle(), -1, SDL_RENDERER_SOFTWARE);
   }
   if (renderer == nullptr) {
@@ -363,9 +369,19 @@ void SdlRenderDevice::TrimCaches() {
   if (scaled_.size() > kScaledCacheLimit) scaled_.clear();
 }
 
+// bench/window_launch.sh reads this line to time launch to the first picture on screen.
+void SdlRenderDevice::NoteFirstPresent() const {
+  const char* wanted = SDL_getenv("DOTORI_LOG_FIRST_PRESENT");
+  if (wanted == nullptr || std::string_view(wanted) != "1") return;
+  const auto since_epoch = std::chrono::system_clock::now().time_since_epoch();
+  const auto micros = std::chrono::duration_cast<std::chrono::microseconds>(since_epoch).count();
+  Log("first frame presented at " + std::to_string(micros) + " us (unix time), driver " + driver_name_);
+}
+
 void SdlRenderDevice::EndFrame() {
   in_frame_ = false;
   SDL_RenderPresent(renderer_.get());
+  if (!presented_) NoteFirstPresent();
   presented_ = true;
   TrimCaches();
 }

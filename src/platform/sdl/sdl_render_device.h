@@ -72,6 +72,7 @@ class SdlRenderDevice : public RenderDevice {
   bool SaveScreenshot(const std::string& path) override;
 
  private:
+  void NoteFirstPresent() const;
   struct RendererDeleter {
     void operator()(SDL_Renderer* renderer) const;
   };

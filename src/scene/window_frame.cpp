@@ -4,6 +4,7 @@
 
 #include "platform/core/game_object.h"
 #include "platform/ui/button.h"
+#include "platform/ui/focus_scope.h"
 #include "platform/ui/image.h"
 #include "platform/ui/label.h"
 #include "scene/main_scene_paths.h"
@@ -26,6 +27,8 @@ engine::GameObject& BuildWindowFrame(engine::GameObject& parent, std::string nam
   engine::GameObject& window = ui::Box(parent, std::move(name), {0.5f, 0.5f}, {0.5f, 0.5f}, offset, size);
   // The panel catches taps, so nothing behind an open window hears them.
   ui::AddImage(window, ui_art::kPanel);
+  // Its buttons are reached with the keys and the pad too.
+  window.AddComponent<engine::FocusScope>();
   engine::GameObject& title_object =
       ui::Box(window, paths::kTitle, {0.5f, 0.0f}, {0.5f, 0.0f}, {0.0f, 0.0f}, {size.x - 2.0f * kCloseSize, kTitleHeight});
   engine::Label& title_text = ui::AddLabel(title_object, title, kTitleFont);

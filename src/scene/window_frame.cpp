@@ -38,7 +38,8 @@ engine::GameObject& BuildWindowFrame(engine::GameObject& parent, std::string nam
   if (on_close) {
     engine::GameObject& close = ui::Box(window, paths::kCloseButton, {1.0f, 0.0f}, {1.0f, 0.0f}, {-16.0f, 16.0f},
                                         {kCloseSize, kCloseSize});
-    ui::AddButton(close, ui_art::kButton, "X", kCloseFont, std::move(on_close));
+    // Back closes the window from the keys and the pad, so their selection never lands on it.
+    ui::AddButton(close, ui_art::kButton, "X", kCloseFont, std::move(on_close)).focusable = false;
   }
 
   ui::Area(window, paths::kContent, kMargin, kTitleHeight + 16.0f, kMargin, kMargin);

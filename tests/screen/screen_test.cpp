@@ -214,8 +214,9 @@ TEST_F(ScreenTest, MainSceneHudOpensAndClosesAWindow) {
 TEST_F(ScreenTest, FieldShowsMobsDropsAndTheCharacterAttacking) {
   ASSERT_NE(std::getenv("DISPLAY"), nullptr) << "run under xvfb-run";
   std::ostringstream script;
-  script << "hold Right\nwait 5.5\nrelease Right\npress Left\nclick Canvas/Dialogs/UpdateDialog/OkButton\nwait 0.2\n"
-            "click Canvas/Popups/TutorialPopup/CloseButton\nwait 6\n";
+  // The arrows step a window's selection while one is open: the first launch's windows close first.
+  script << "wait 5.5\nclick Canvas/Dialogs/UpdateDialog/OkButton\nwait 0.2\n"
+            "click Canvas/Popups/TutorialPopup/CloseButton\nhold Right\nwait 5.5\nrelease Right\npress Left\nwait 6\n";
   for (int i = 0; i < 100; ++i) script << "press A\nwait 0.4\n";
   script << "wait 1\npress A\nwait 0.12\n";
   const fs::path script_path = folder_ / "hunt.script";

@@ -32,7 +32,7 @@ bool IsWithin(const GameObject* object, const GameObject& ancestor) {
 }
 
 bool Usable(const Button* button) {
-  return button != nullptr && button->isActiveAndEnabled() && button->interactable() &&
+  return button != nullptr && button->focusable && button->isActiveAndEnabled() && button->interactable() &&
          !button->gameObject().IsRemoved() && button->gameObject().GetComponent<UiRect>() != nullptr;
 }
 

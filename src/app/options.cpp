@@ -10,7 +10,7 @@ namespace {
 
 constexpr const char* kUsage =
     "Usage: dotori [--headless] [--seconds N] [--seed S] [--script FILE] [--dump-state] [--data-dir DIR] "
-    "[--screenshot FILE] [--scene NAME] | save inspect | nrbf dump FILE; dotori --help lists every flag\n";
+    "[--screenshot FILE] [--scene NAME] [--profile FILE] | save inspect | nrbf dump FILE; dotori --help lists every flag\n";
 
 // A value as it may be shown on one line of the terminal: control bytes and bytes above ASCII
 // become '?', and a long value is cut.
@@ -65,6 +65,9 @@ std::string CheckValues(const RawValues& raw, const CLI::App& app, Options& o) {
   if (given("--script") && o.script_path.empty()) return "--script needs a file name, not an empty one";
   if (given("--screenshot") && o.screenshot_path.empty()) return "--screenshot needs a file name, not an empty one";
   if (given("--scene") && o.scene.empty()) return "--scene needs a scene name, not an empty one";
+  if (given("--profile") && o.profile_path.empty()) {
+    return "--profile needs a file name (or - for standard error), not an empty one";
+  }
   if (o.headless && !o.screenshot_path.empty()) {
     return "--screenshot needs a window: nothing is drawn with --headless";
   }
@@ -100,6 +103,10 @@ ParsedOptions ParseOptions(const std::vector<std::string>& args) {
   app.add_option("--screenshot", o.screenshot_path, "write the last frame as PNG to FILE when the run ends (window only)")
       ->type_name("FILE");
   app.add_option("--scene", o.scene, "start in the named scene instead of the game")->type_name("NAME");
+  app.add_option("--profile", o.profile_path,
+                 "when the run ends, write frame timings to FILE (- for standard error): per-frame p50, p99 and "
+                 "max of the frame, the tick, physics and the rest, and the slowest frames with what they did")
+      ->type_name("FILE");
   app.add_option("--width", raw.width, "window width in pixels (320 to 7680)")->type_name("PIXELS");
   app.add_option("--height", raw.height, "window height in pixels (240 to 4320)")->type_name("PIXELS");
 

@@ -12,6 +12,9 @@ enum class Mode { Play, SaveInspect, NrbfDump };
 // The longest run --seconds may ask for: one day of game time (about five million frames).
 inline constexpr double kMaxRunSeconds = 86400.0;
 
+// --profile's value that sends the report to standard error instead of a file.
+inline constexpr const char* kProfileToStandardError = "-";
+
 struct Options {
   Mode mode = Mode::Play;
   bool headless = false;
@@ -22,6 +25,7 @@ struct Options {
   std::string data_dir;            // empty: the player's data folder
   std::string screenshot_path;     // written when the run ends
   std::string scene;               // empty: the game's own scene
+  std::string profile_path;        // frame timings written here when the run ends; empty: none
   int window_width = 1280;
   int window_height = 720;
   // nrbf dump

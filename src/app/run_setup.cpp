@@ -1,6 +1,7 @@
 #include "app/run_setup.h"
 
 #include <chrono>
+#include <filesystem>
 #include <iostream>
 #include <type_traits>
 
@@ -26,6 +27,16 @@ std::optional<RunPlan> PlanRun(const Options& options, std::string& error) {
   if (engine::SceneBuilders::Find(plan.scene_name) == nullptr) {
     error = "--scene: unknown scene \"" + plan.scene_name + "\" (scenes: " + kMainSceneName + ", " + kDemoSceneName + ")";
     return std::nullopt;
+  }
+  if (!options.profile_path.empty() && options.profile_path != kProfileToStandardError) {
+    // Found out before the run, not after an hour of it.
+    std::error_code ignored;
+    const std::filesystem::path profile(options.profile_path);
+    const std::filesystem::path folder = profile.has_parent_path() ? profile.parent_path() : ".";
+    if (std::filesystem::is_directory(profile, ignored) || !std::filesystem::is_directory(folder, ignored)) {
+      error = "--profile \"" + options.profile_path + "\": not a file in an existing folder";
+      return std::nullopt;
+    }
   }
   if (options.script_path.empty()) return plan;
   ScriptParseResult parsed = LoadScript(options.script_path);

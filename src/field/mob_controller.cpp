@@ -6,6 +6,7 @@
 #include "platform/core/game_object.h"
 #include "platform/core/random.h"
 #include "platform/core/time.h"
+#include "platform/physics/rigidbody_2d.h"
 #include "platform/render/animator.h"
 
 namespace dotori {
@@ -15,6 +16,7 @@ void MobController::Awake() {
     m_model = model->Ref();
     if (auto* anim = model->GetComponent<engine::Animator>()) m_anim = anim->RefAs(anim);
   }
+  if (auto* body = gameObject().GetComponent<engine::Rigidbody2D>()) m_body = body->RefAs(body);
   // Half the mobs start facing right; the template faces left.
   if (engine::Random::Range(0, 2) == 0) {
     gameObject().SetLocalScale({-1.0f, 1.0f});
@@ -28,6 +30,7 @@ void MobController::Awake() {
 }
 
 void MobController::Update() {
+  StopSideways();
   const engine::Vec2 scale = gameObject().localScale();
   if (mob_numbers::TruncateToInt32(gameObject().position().x) == mob_numbers::TruncateToInt32(target_pos_x)) {
     gameObject().SetLocalScale({-scale.x, 1.0f});
@@ -35,6 +38,16 @@ void MobController::Update() {
     return;
   }
   if (is_move) Move();
+}
+
+// Only the walk moves a mob sideways. A fall off a platform's edge leaves some sideways speed in
+// its body, which would otherwise carry it on for good: faster one way, slower the other, and
+// drifting while it stands.
+void MobController::StopSideways() {
+  engine::Rigidbody2D* body = m_body.Get();
+  if (body == nullptr) return;
+  const engine::Vec2 velocity = body->velocity();
+  if (velocity.x != 0.0f) body->SetVelocity({0.0f, velocity.y});
 }
 
 void MobController::StartMove() {
@@ -55,7 +68,11 @@ void MobController::Move() {
     return;
   }
   const engine::Vec2 step{direction * m_default_data.speed * engine::Time::DeltaTime(), 0.0f};
-  gameObject().SetPosition(gameObject().position() + step);
+  if (engine::Rigidbody2D* body = m_body.Get()) {
+    body->MovePosition(gameObject().position() + step);
+  } else {
+    gameObject().SetPosition(gameObject().position() + step);
+  }
 }
 
 }  // namespace dotori

@@ -7,6 +7,7 @@
 
 namespace engine {
 class Animator;
+class Rigidbody2D;
 }
 
 namespace dotori {
@@ -32,6 +33,12 @@ class MobController : public engine::Component {
 
   void StartMove();
   void Move();
+
+ private:
+  void StopSideways();
+
+  // The walk is handed to the body as a velocity for the next physics step.
+  engine::ComponentRef<engine::Rigidbody2D> m_body;
 };
 
 }  // namespace dotori

@@ -1,5 +1,6 @@
 #include "scene/main_scene.h"
 
+#include "boss/boss_state_dump.h"
 #include "platform/core/templates.h"
 #include "scene/main_scene_areas.h"
 #include "shell/shell_state_dump.h"
@@ -14,11 +15,13 @@ void BuildMainScene(engine::Scene& scene) {
   engine::GameObject& canvas = BuildCanvas(scene);
   BuildHud(canvas, managers);
   BuildWindows(canvas, managers);
+  BuildBossArea(scene, canvas, managers);
 }
 
 void RegisterMainScene() {
   engine::SceneBuilders::Register(kMainScene, BuildMainScene);
   RegisterShellStateDump();
+  RegisterBossStateDump();
 }
 
 }  // namespace dotori

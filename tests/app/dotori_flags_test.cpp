@@ -68,6 +68,8 @@ TEST(DotoriFlagsTest, BadValuesAreOneLineExitTwoAndLeaveNoSaveBehind) {
       {{"--headless", "--seconds", "1", "--scene", "Nowhere"}, "--scene: unknown scene \"Nowhere\""},
       {{"--scene", "Nowhere"}, "--scene: unknown scene \"Nowhere\""},
       {{"--headless", "--seconds", "1", "--script", "bad-line.script"}, "--script \"bad-line.script\": line 1:"},
+      {{"--headless", "--seconds", "1", "--profile", "a-folder"}, "--profile \"a-folder\": not a file in an existing folder"},
+      {{"--headless", "--seconds", "1", "--profile", "no-such-folder/p.txt"}, "--profile \"no-such-folder/p.txt\": not a file"},
   };
   for (const Case& c : cases) {
     test_support::TempFolder folder;
@@ -116,6 +118,29 @@ TEST(DotoriFlagsTest, AGoodRunCreatesItsSaveInTheNamedFolder) {
   EXPECT_EQ(run.exit_code, 0) << run.err;
   EXPECT_TRUE(fs::is_regular_file(folder.path() / "data" / "settings.db"));
   EXPECT_FALSE(fs::exists(folder.path() / "xdg"));
+}
+
+// The report of a profiled run: what the whole run took and its slowest frames, one per line.
+TEST(DotoriFlagsTest, AProfiledRunWritesItsFrameTimesWhenItEnds) {
+  test_support::TempFolder folder;
+  const ChildRun run = RunDotori(folder.path(), {"--headless", "--seconds", "2", "--seed", "1", "--profile", "frames.txt",
+                                                 "--data-dir", (folder.path() / "data").string()});
+  ASSERT_EQ(run.exit_code, 0) << run.err;
+  const std::string report = test_support::ReadBytes(folder.path() / "frames.txt");
+  EXPECT_EQ(report.rfind("profile: 120 frames, 2.0 s of game time in ", 0), 0u) << report;
+  for (const char* line : {"  frame     p50 ", "  tick      p50 ", "  physics   p50 ", "  rest      p50 ", "slowest frames"}) {
+    EXPECT_NE(report.find(line), std::string::npos) << line << " missing in\n" << report;
+  }
+  const std::size_t table = report.find("drops\n");
+  ASSERT_NE(table, std::string::npos) << report;
+  std::size_t rows = 0;
+  for (std::size_t at = table + 5; (at = report.find('\n', at + 1)) != std::string::npos;) ++rows;
+  EXPECT_EQ(rows, 10u) << report;
+
+  const ChildRun to_err = RunDotori(folder.path(), {"--headless", "--seconds", "1", "--seed", "1", "--profile", "-",
+                                                    "--data-dir", (folder.path() / "data2").string()});
+  ASSERT_EQ(to_err.exit_code, 0) << to_err.err;
+  EXPECT_NE(to_err.err.find("profile: 60 frames"), std::string::npos) << to_err.err;
 }
 
 }  // namespace

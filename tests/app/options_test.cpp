@@ -60,6 +60,7 @@ TEST(OptionsTest, ABadValueIsOneLineNamingTheFlag) {
       {{"--scene", ""}, "--scene needs a scene name"},
       {{"--headless", "--seconds", "1", "--screenshot", "x.png"}, "--screenshot needs a window"},
       {{"--headless"}, "--headless needs --seconds N or --script FILE"},
+      {{"--headless", "--seconds", "1", "--profile", ""}, "--profile needs a file name (or - for standard error)"},
   };
   for (const Case& c : cases) {
     auto p = ParseOptions(c.args);
@@ -107,6 +108,19 @@ TEST(OptionsTest, HelpExitsZeroAndStatesTheLimits) {
   EXPECT_FALSE(p.output_is_error);
   EXPECT_NE(p.output.find("0 to 86400"), std::string::npos) << p.output;
   EXPECT_NE(p.output.find("at most 1 MiB"), std::string::npos) << p.output;
+  EXPECT_NE(p.output.find("--profile FILE"), std::string::npos) << p.output;
+}
+
+TEST(OptionsTest, ProfileGoesToAFileOrStandardError) {
+  auto file = ParseOptions({"--headless", "--seconds", "1", "--profile", "frames.txt"});
+  ASSERT_TRUE(file.options) << file.output;
+  EXPECT_EQ(file.options->profile_path, "frames.txt");
+  auto err = ParseOptions({"--headless", "--seconds", "1", "--profile", "-"});
+  ASSERT_TRUE(err.options) << err.output;
+  EXPECT_EQ(err.options->profile_path, kProfileToStandardError);
+  auto none = ParseOptions({"--headless", "--seconds", "1"});
+  ASSERT_TRUE(none.options);
+  EXPECT_TRUE(none.options->profile_path.empty());
 }
 
 }  // namespace

@@ -4,6 +4,7 @@
 
 #include <vector>
 
+#include "field/field_layout.h"
 #include "field/mob_controller.h"
 #include "mob_fixture.h"
 
@@ -116,6 +117,37 @@ TEST_F(MobWalkTest, AHitStopsTheWalkWhileItPlaysThenTheMobWalksOnTheSameWay) {
   Seconds(0.5f);
   EXPECT_GT(mob.position().x, resumed + 0.5f);
   EXPECT_EQ(mob.localScale().x, -1.0f);
+}
+
+// Rolling off a platform's edge pushes a body sideways; a mob must not keep that push, or it
+// walks slower one way and faster the other and drifts while it stands.
+TEST_F(MobWalkTest, AfterFallingOffAPlatformTheMobWalksAtItsKindsSpeedBothWaysAndStandsStill) {
+  BuildField(1);  // the axe goblin walks 2 units a second
+  Row().total_hp = 100;
+  RollRecorder rolls;
+  rolls.highest = true;  // faces left
+  rolls.Install();
+  const float platform_y = field_layout::kPlatforms[0].top + (kStandingY - field_layout::kFloorTop);
+  GameObject& mob = Spawn({-7.0f, platform_y});
+  Seconds(2.0f + 0.6f + 1.2f);  // stands, walks off the left end and falls to the floor
+  ASSERT_LT(mob.position().y, field_layout::kPlatforms[0].top - 1.0f) << "the mob did not fall";
+  while (mob.localScale().x != -1.0f) Frames(1);  // turns at the left line
+  Seconds(0.2f);
+  const float right_from = mob.position().x;
+  Seconds(1.0f);
+  EXPECT_NEAR(mob.position().x - right_from, 2.0f, 0.01f) << "walking right";
+
+  Hit(mob, 1);
+  const float hit_at = mob.position().x;
+  while (AnimOf(mob).IsName("Hit")) {
+    EXPECT_NEAR(mob.position().x, hit_at, 1e-4f) << "standing while hit";
+    Frames(1);
+  }
+  while (mob.localScale().x != 1.0f) Frames(1);  // turns at the right line
+  Seconds(0.2f);
+  const float left_from = mob.position().x;
+  Seconds(1.0f);
+  EXPECT_NEAR(left_from - mob.position().x, 2.0f, 0.01f) << "walking left";
 }
 
 TEST_F(MobWalkTest, ADyingMobStandsStill) {

@@ -54,6 +54,58 @@ TEST_F(RigidbodyTest, MovingTheObjectByHandTeleportsTheBodyAndKeepsItsVelocity) 
   EXPECT_FLOAT_EQ(box.position().x, -1.0f);
 }
 
+// A walk by hand at 60 frames a second over fixed steps of 0.02 s: some frames have no step, the
+// body catches up with its object by a velocity in the next one.
+TEST_F(RigidbodyTest, MovePositionCarriesTheBodyWhereItsObjectWasSentAndLeavesItsOwnMotion) {
+  Floor();
+  Platform(kPlatformTop, -3.0f, 3.0f);
+  GameObject& walker = scene.CreateObject("Walker");
+  walker.SetPosition({-2.0f, kPlatformTop + 0.5f});
+  auto& rb = walker.AddComponent<Rigidbody2D>();
+  rb.SetFixedRotation(true);
+  auto& capsule = walker.AddComponent<engine::CapsuleCollider2D>(Vec2{0.7f, 1.0f});
+  capsule.SetLayer(PhysicsLayer::Mob);
+  capsule.SetFriction(0.0f);
+  // A drop lying in the way: walkers and drops pass through each other, so it sleeps on.
+  GameObject& drop = Drop({1.0f, kFloorTop + 0.2f});
+  Seconds(2.0f);
+  ASSERT_FALSE(Body(drop).IsAwake());
+  const float standing_y = walker.position().y;
+  EXPECT_NEAR(standing_y, kPlatformTop + 0.5f, 0.02f);
+
+  constexpr float kFrame = 1.0f / 60.0f;
+  const float step = 2.0f * kFrame;  // two units a second
+  for (int frame = 0; frame < 60; ++frame) {
+    const float sent = walker.position().x + step;
+    rb.MovePosition({sent, walker.position().y});
+    EXPECT_EQ(walker.position().x, sent) << "the object moves at once";
+    Frames(1, kFrame);
+    EXPECT_NEAR(walker.position().x, sent, 1e-5f) << "frame " << frame;
+  }
+  EXPECT_NEAR(walker.position().x, 0.0f, 1e-4f);
+  Frames(1);
+  EXPECT_NEAR(rb.position().x, 0.0f, 1e-4f) << "the body has caught up";
+  EXPECT_NEAR(walker.position().y, standing_y, 1e-3f) << "still on the platform";
+  EXPECT_NEAR(rb.velocity().x, 0.0f, 1e-4f) << "the walk's speed is not left in the body";
+
+  // Walked off the platform's end, it falls as any body does, and lands on the floor.
+  for (int frame = 0; frame < 180; ++frame) {
+    rb.MovePosition({walker.position().x + step, walker.position().y});
+    Frames(1, kFrame);
+    EXPECT_FALSE(Body(drop).IsAwake()) << "frame " << frame;
+  }
+  // Rolling off the edge adds a push of its own.
+  EXPECT_GE(walker.position().x, 6.0f - 1e-3f);
+  EXPECT_NEAR(walker.position().y, kFloorTop + 0.5f, 0.02f);
+
+  // Farther than a step carries: a jump.
+  rb.SetVelocity({0.0f, 0.0f});
+  rb.MovePosition({-6.0f, walker.position().y});
+  Frames(1);
+  EXPECT_FLOAT_EQ(rb.position().x, -6.0f);
+  EXPECT_NEAR(rb.velocity().x, 0.0f, 1e-4f);
+}
+
 TEST_F(RigidbodyTest, MovingAParentCarriesAChildBody) {
   GameObject& parent = scene.CreateObject("Parent");
   GameObject& child = scene.CreateObject("Area", &parent);

@@ -61,7 +61,35 @@ void WorldCore::Teleport(BodyBinding& binding, Vec2 position, float rotation) {
   WakeNeighbours(*binding.body);
 }
 
-void WorldCore::FollowTransforms() {
+// Box2D moves a body at most this far in one step; a farther move by hand teleports.
+constexpr float kLongestGlide = 1.0f;
+
+bool WorldCore::Glide(BodyBinding& binding, Vec2 position, float dt) {
+  b2Body& body = *binding.body;
+  if (body.GetType() == b2_staticBody || !(position == binding.glide_target)) return false;
+  if (binding.object->rotation() != binding.synced_rotation) return false;
+  const Vec2 move = position - FromB2(body.GetPosition());
+  if (!(std::fabs(move.x) <= kLongestGlide && std::fabs(move.y) <= kLongestGlide)) return false;
+  binding.glide_velocity = move * (1.0f / dt);
+  body.SetLinearVelocity(body.GetLinearVelocity() + ToB2(binding.glide_velocity));
+  body.SetAwake(true);
+  binding.synced_position = position;
+  gliding_.push_back(&binding);
+  return true;
+}
+
+// What the step owed to the walk by hand goes; the body keeps only its own motion.
+void WorldCore::EndGlides() {
+  for (BodyBinding* binding : gliding_) {
+    binding->gliding = false;
+    if (binding->body == nullptr) continue;
+    binding->body->SetLinearVelocity(binding->body->GetLinearVelocity() - ToB2(binding->glide_velocity));
+    binding->glide_velocity = {};
+  }
+  gliding_.clear();
+}
+
+void WorldCore::FollowTransforms(float dt) {
   for (b2Body* b = world_.GetBodyList(); b != nullptr; b = b->GetNext()) {
     BodyBinding* binding = BindingOf(b);
     if (binding == nullptr) continue;
@@ -73,7 +101,9 @@ void WorldCore::FollowTransforms() {
       LogOnce("physics-bad-move:" + object.name(), "physics: \"" + object.name() + "\" was moved to a position that is not finite; its body stays");
       continue;
     }
-    Teleport(*binding, position, rotation);
+    const bool glided = binding->gliding && Glide(*binding, position, dt);
+    binding->gliding = false;
+    if (!glided) Teleport(*binding, position, rotation);
   }
   // Pieces on child objects move, turn and mirror with them (a character facing the other way
   // carries its attack areas to the other side).

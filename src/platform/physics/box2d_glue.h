@@ -31,6 +31,11 @@ struct BodyBinding {
   float synced_rotation = 0.0f;
   std::vector<Collider2D*> colliders;
   bool dropping = false;
+  // MovePosition: the object was sent to `glide_target`; the next step carries the body there
+  // with `glide_velocity` on top of its own, which is taken off again after the step.
+  bool gliding = false;
+  Vec2 glide_target{};
+  Vec2 glide_velocity{};
 };
 
 // A collider's place in the world: the body it is fixed to and its Box2D fixtures, whose user

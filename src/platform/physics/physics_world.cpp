@@ -1,5 +1,6 @@
 #include "platform/physics/physics_world.h"
 
+#include <chrono>
 #include <cmath>
 
 #include "platform/physics/rigidbody_2d.h"
@@ -14,7 +15,12 @@ PhysicsWorld::PhysicsWorld(Scene& /*scene*/) : core_(std::make_unique<physics_de
 
 PhysicsWorld::~PhysicsWorld() = default;
 
-void PhysicsWorld::FixedStep(float dt) { core_->Step(dt); }
+void PhysicsWorld::FixedStep(float dt) {
+  const auto start = std::chrono::steady_clock::now();
+  core_->Step(dt);
+  step_seconds_ += std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+  ++step_count_;
+}
 
 Vec2 PhysicsWorld::gravity() const { return FromB2(core_->world().GetGravity()); }
 

@@ -75,6 +75,9 @@ class PhysicsWorld : public SceneService {
   std::size_t BodyCount() const;
   std::size_t AwakeBodyCount() const;
   std::size_t ContactCount() const;
+  // Steps run so far and the wall seconds they took, contacts reported included (for profiles).
+  long long StepCount() const { return step_count_; }
+  double StepSeconds() const { return step_seconds_; }
 
  private:
   friend class Collider2D;
@@ -82,6 +85,8 @@ class PhysicsWorld : public SceneService {
   physics_detail::WorldCore& core() { return *core_; }
 
   std::unique_ptr<physics_detail::WorldCore> core_;
+  long long step_count_ = 0;
+  double step_seconds_ = 0.0;
 };
 
 }  // namespace engine

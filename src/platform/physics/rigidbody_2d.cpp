@@ -130,4 +130,12 @@ void Rigidbody2D::Teleport(Vec2 position) {
   if (HasBody()) world_->Teleport(*binding_, gameObject().position(), gameObject().rotation());
 }
 
+void Rigidbody2D::MovePosition(Vec2 position) {
+  if (Refuse(position, gameObject(), "a position")) return;
+  gameObject().SetPosition(position);
+  if (!binding_ || type_ == BodyType::Static) return;
+  binding_->gliding = true;
+  binding_->glide_target = gameObject().position();
+}
+
 }  // namespace engine

@@ -48,6 +48,12 @@ class Rigidbody2D : public Component {
   Vec2 position() const;
   // Moves the object and its body at once, keeping the velocity.
   void Teleport(Vec2 position);
+  // Moves the object now and its body during the next physics step, as a velocity added for that
+  // step only: a walk by hand without the jump's cost (re-sorting the body among its neighbours,
+  // waking them). The body ends the step where its object was sent, to the last bits of a float,
+  // unless something solid stood in the way. A static body, or a move too far for one step,
+  // teleports.
+  void MovePosition(Vec2 position);
 
   void OnEnable() override;
   void OnDisable() override;

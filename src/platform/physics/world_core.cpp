@@ -79,9 +79,10 @@ WorldCore::~WorldCore() {
 void WorldCore::Step(float dt) {
   if (!(dt > 0.0f) || !std::isfinite(dt)) return;
   ApplyPending();
-  FollowTransforms();
+  FollowTransforms(dt);
   one_way_.SetStep(dt);
   world_.Step(dt, kVelocityIterations, kPositionIterations);
+  EndGlides();
   WriteBackTransforms();
   ReleaseFinishedDrops();
   reporter_.Report(world_);
@@ -197,6 +198,8 @@ void WorldCore::DestroyBody(BodyBinding& binding) {
   binding.colliders.clear();
   binding.dropping = false;
   std::erase(dropping_, &binding);
+  binding.gliding = false;
+  std::erase(gliding_, &binding);
   world_.DestroyBody(binding.body);
   binding.body = nullptr;
 }

@@ -61,7 +61,9 @@ class WorldCore {
   ColliderShapes ShapesInBodyFrame(const Collider2D& collider, const BodyBinding& home) const;
   void WakeNeighbours(b2Body& body);
 
-  void FollowTransforms();
+  void FollowTransforms(float dt);
+  bool Glide(BodyBinding& binding, Vec2 position, float dt);
+  void EndGlides();
   void WriteBackTransforms();
   void ReleaseFinishedDrops();
 
@@ -74,6 +76,7 @@ class WorldCore {
   std::vector<Collider2D*> dirty_;      // to be (re)built before the next step
   std::vector<Rigidbody2D*> pending_bodies_;
   std::vector<BodyBinding*> dropping_;
+  std::vector<BodyBinding*> gliding_;  // bodies carried by a velocity during this step
   std::uint32_t next_id_ = 1;
 };
 

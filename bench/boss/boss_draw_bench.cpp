@@ -1,0 +1,81 @@
+// The frames after a mode-4 boss kill drawn in a real window (run it under a display, or
+// xvfb-run -a): ticked, drawn and presented, while several hundred drops fly and land. Arg 0
+// lets SDL pick the driver, 1 names the software renderer.
+#include <SDL.h>
+#include <benchmark/benchmark.h>
+
+#include <memory>
+#include <string>
+
+#include "boss_kill_scene.h"
+#include "platform/render/graphics.h"
+#include "platform/render/render_system.h"
+#include "platform/sdl/sdl_fonts.h"
+#include "platform/sdl/sdl_render_device.h"
+#include "platform/sdl/sdl_window.h"
+
+namespace {
+
+using dotori::bench::BossKillScene;
+
+struct DrawnGame {
+  std::unique_ptr<engine::SdlWindow> window;
+  std::shared_ptr<engine::SdlRenderDevice> device;
+
+  bool Open(bool software, std::string& error) {
+    window = engine::SdlWindow::Open(engine::SdlWindowOptions{}, error);
+    if (!window) return false;
+    auto fonts = engine::SdlFonts::Open(engine::FontPaths{}, error);
+    if (!fonts) return false;
+    // No vsync: the figure is the frame's own cost, not the display's pace.
+    device = engine::SdlRenderDevice::Create(*window, DOTORI_ASSET_DIR, std::move(fonts),
+                                             engine::SdlRenderOptions{software ? "software" : "", false}, error);
+    if (!device) return false;
+    engine::Graphics::Install(device, DOTORI_ASSET_DIR);
+    return true;
+  }
+  ~DrawnGame() {
+    engine::Graphics::Uninstall();
+    device.reset();
+    window.reset();
+  }
+};
+
+// 120 frames, the kill's own first: the worst two seconds of a boss fight to draw.
+void BM_DrawnBossKillSeconds(benchmark::State& state) {
+  DrawnGame game;
+  std::string error;
+  if (!game.Open(state.range(0) == 1, error)) {
+    state.SkipWithError(error.c_str());
+    return;
+  }
+  state.SetLabel(game.device->DriverName());
+  BossKillScene fight;
+  std::size_t drops = 0;
+  for (auto _ : state) {
+    state.PauseTiming();
+    dotori::BossController& boss = fight.Ready();
+    auto& renderer = fight.scene().Service<engine::RenderSystem>();
+    renderer.DrawFrame(*game.device);  // warm: pictures loaded, text made
+    state.ResumeTiming();
+    SDL_PumpEvents();
+    fight.Kill(boss);
+    renderer.DrawFrame(*game.device);
+    for (int i = 1; i < 120; ++i) {
+      SDL_PumpEvents();
+      fight.Frame();
+      renderer.DrawFrame(*game.device);
+    }
+    state.PauseTiming();
+    drops = fight.DropCount();
+    state.ResumeTiming();
+  }
+  state.counters["drops"] = static_cast<double>(drops);
+  state.counters["per_frame"] = benchmark::Counter(static_cast<double>(state.iterations()) * 120.0,
+                                                   benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
+}
+BENCHMARK(BM_DrawnBossKillSeconds)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond)->Iterations(3);
+
+}  // namespace
+
+BENCHMARK_MAIN();

@@ -1,0 +1,9 @@
+#pragma once
+
+namespace dotori {
+
+// Registers the boss map's templates: the boss, the three falling obstacles, the time-attack
+// target, and the obstacles' effects "Effect/effect01".."04", each of which plays once and goes.
+void RegisterBossTemplates();
+
+}  // namespace dotori

@@ -1,7 +1,8 @@
 // Saving and loading the largest save the game makes: 132 pieces of equipment, each with three
 // potential lines, three additional lines and an enchant record; 132 item kinds; the 15 skills.
 // Each repetition times one save or one load, so the statistics are per operation. The saves are
-// timed as the frame sees them; the commit runs on the store's writer thread.
+// timed as the frame sees them; the records' text and the commit are made on the store's writer
+// thread.
 #include <benchmark/benchmark.h>
 #include <stdlib.h>
 
@@ -82,8 +83,8 @@ BenchGame& Game() {
   return game;
 }
 
-// The time a save takes on the frame: the records are made into text and handed to the store's
-// writer thread, which commits them meanwhile. Saves come seconds apart in the game, so each one
+// The time a save takes on the frame: the changed records are copied and handed to the store's
+// writer thread, which makes their text and commits them meanwhile. Saves come seconds apart in the game, so each one
 // starts with the writer idle; the wait for it is outside the timing.
 void WaitForTheWriter(benchmark::State& state) {
   state.PauseTiming();
@@ -179,6 +180,16 @@ void BM_RecordsToText(benchmark::State& state) {
   state.counters["text_bytes"] = static_cast<double>(bytes);
 }
 
+// A copy of the four records, as a save would take on the frame to make their text elsewhere;
+// set against BM_RecordsToText, it is the part of a save that would stay on the frame.
+void BM_SnapshotRecords(benchmark::State& state) {
+  const SaveRecords save = dotori::testing::LargeSave();
+  for (auto _ : state) {
+    SaveRecords copy{save.player, save.inventory, save.record, save.skills};
+    benchmark::DoNotOptimize(copy);
+  }
+}
+
 void BM_TextToRecords(benchmark::State& state) {
   const SaveRecords save = dotori::testing::LargeSave();
   const std::string inventory = *dotori::Serialization::ToString(save.inventory);
@@ -225,6 +236,7 @@ int main(int argc, char** argv) {
       ->Unit(benchmark::kMicrosecond);
   RegisterPerOperation("BM_LoadPlayerData", BM_LoadPlayerData, repetitions);
   benchmark::RegisterBenchmark("BM_RecordsToText", BM_RecordsToText)->Unit(benchmark::kMicrosecond);
+  benchmark::RegisterBenchmark("BM_SnapshotRecords", BM_SnapshotRecords)->Unit(benchmark::kMicrosecond);
   benchmark::RegisterBenchmark("BM_TextToRecords", BM_TextToRecords)->Unit(benchmark::kMicrosecond);
   int count = static_cast<int>(args.size());
   benchmark::Initialize(&count, args.data());

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <filesystem>
+#include <memory>
 #include <string>
 #include <system_error>
 #include <utility>
@@ -310,15 +311,15 @@ void PrefsDatabase::SaveSerialData() {
   }
   s.BeginBatch();
   bool written = true;
+  // A store with a writer thread makes the texts there; one that cannot be made refuses the
+  // whole commit, and the store says so.
   auto write = [&](std::string_view key, auto& cache, const auto& record) {
     if (!written) return;
-    const engine::nrbf::Status made = cache.Refresh(record);
-    if (!made) {
-      engine::Log("save: record \"" + std::string(key) + "\" could not be serialized: " + made.error().reason);
+    const std::shared_ptr<engine::LaterText>& text = cache.Refresh(record);
+    if (!s.SetStringMadeLater(key, text)) {
+      engine::Log("save: record \"" + std::string(key) + "\" could not be serialized: " + text->failure());
       written = false;
-      return;
     }
-    s.SetString(key, cache.text());
   };
   write(kPlayerDataKey, player_text_, data->player_data);
   write(kInventoryDataKey, inventory_text_, data->inventory_data);

@@ -1,5 +1,7 @@
+#include <cstdint>
 #include <functional>
 #include <string>
+#include <string_view>
 
 #include "field/drop_area_builder.h"
 #include "field/drop_names.h"
@@ -24,6 +26,7 @@
 #include "scene/ui_factory.h"
 #include "shell/dialog_button_event.h"
 #include "shell/game_ui_manager.h"
+#include "shell/hud_gage_fronts.h"
 #include "shell/self_disable.h"
 
 namespace dotori {
@@ -34,8 +37,17 @@ using engine::Vec2;
 
 constexpr Vec2 kTopLeft{0.0f, 0.0f};
 constexpr float kScreenMargin = 20.0f;
-constexpr Vec2 kStatusSize{640.0f, 180.0f};
+constexpr float kGageWidth = 640.0f;
 constexpr float kGageHeight = 50.0f;
+constexpr Vec2 kStatusSize{kGageWidth, 180.0f};
+constexpr Vec2 kTopRight{1.0f, 0.0f};
+// Under the map's name (its box ends 196 down).
+constexpr float kNicknameTop = 206.0f;
+constexpr float kRightColumnWidth = 420.0f;
+// Under the magnet, rebirth, potion and buff buttons.
+constexpr float kBonusTop = 350.0f;
+constexpr float kBonusWidth = 420.0f;
+constexpr float kBonusLineHeight = 30.0f;
 constexpr engine::Color kGageBack{30, 24, 20, 200};
 constexpr engine::Color kHpColor{214, 58, 52, 255};
 constexpr engine::Color kExpColor{236, 190, 52, 255};
@@ -46,8 +58,8 @@ constexpr float kSideButtonSize = 120.0f;
 constexpr float kSideButtonTop = kScreenMargin + 200.0f;
 constexpr engine::Color kShade{0, 0, 0, 150};
 constexpr float kAlertSeconds = 2.0f;
-// Below the boss-map exit button, which shares the top middle.
-constexpr float kAlertTop = 260.0f;
+// Below the boss-map exit button, which shares the top middle, and below the buff buttons.
+constexpr float kAlertTop = 350.0f;
 constexpr Vec2 kDialogSize{900.0f, 440.0f};
 constexpr Vec2 kDialogButtonSize{260.0f, 90.0f};
 constexpr Vec2 kDeathButtonSize{380.0f, 120.0f};
@@ -60,39 +72,85 @@ std::function<void()> Call(T& component, void (T::*operation)()) {
   };
 }
 
-// A gauge: a dark bar, its fill from the left, and its numbers over both.
-void Gage(GameObject& parent, const char* name, float top, engine::Color color, engine::ComponentRef<engine::Image>& fill,
+// HUD text is drawn over the world, often over the light sky: a dark rim keeps it readable.
+constexpr int kHudOutline = 3;
+
+engine::Label& HudText(GameObject& parent, const std::string& name, Vec2 at, Vec2 size, int font,
+                       std::string_view text = "", Vec2 corner = kTopLeft) {
+  GameObject& box = ui::Box(parent, name, corner, corner, at, size);
+  const bool right = corner.x > 0.5f;
+  engine::Label& label =
+      ui::AddLabel(box, text, font, right ? engine::HorizontalAlign::Right : engine::HorizontalAlign::Left);
+  label.outline = kHudOutline;
+  return label;
+}
+
+// A gauge: a dark bar, the eased fill in a lighter colour trailing a loss, the front fill that
+// always matches the numbers, and the numbers over all of them.
+void Gage(GameObject& parent, const char* name, float top, engine::Color color,
+          engine::ComponentRef<engine::Image>& fill, engine::ComponentRef<engine::Image>& front,
           engine::ComponentRef<engine::Label>& text) {
-  GameObject& bar = ui::Box(parent, name, kTopLeft, kTopLeft, {0.0f, top}, {kStatusSize.x, kGageHeight});
+  GameObject& bar = ui::Box(parent, name, kTopLeft, kTopLeft, {0.0f, top}, {kGageWidth, kGageHeight});
   ui::AddImage(bar, "", kGageBack);
-  engine::Image& fill_image = ui::AddImage(ui::Area(bar, paths::kGageFill, 4.0f, 4.0f, 4.0f, 4.0f), "", color);
+  const engine::Color trail{static_cast<std::uint8_t>(255 - (255 - color.r) / 3),
+                            static_cast<std::uint8_t>(255 - (255 - color.g) / 3),
+                            static_cast<std::uint8_t>(255 - (255 - color.b) / 3), 255};
+  engine::Image& fill_image = ui::AddImage(ui::Area(bar, paths::kGageFill, 4.0f, 4.0f, 4.0f, 4.0f), "", trail);
   fill_image.fill_method = engine::Image::FillMethod::Horizontal;
   fill_image.SetFillAmount(0.0f);
   fill = fill_image.RefAs(&fill_image);
+  engine::Image& front_image = ui::AddImage(ui::Area(bar, paths::kGageFront, 4.0f, 4.0f, 4.0f, 4.0f), "", color);
+  front_image.fill_method = engine::Image::FillMethod::Horizontal;
+  front_image.SetFillAmount(0.0f);
+  front = front_image.RefAs(&front_image);
   engine::Label& label = ui::Text(bar, paths::kGageText, "", kGageFont);
   label.bold = true;
+  label.outline = kHudOutline;
   text = label.RefAs(&label);
 }
 
+// Top left: the rebirth badge, level and gold over the two gauges, and the experience-bonus
+// lines under the buttons; the nickname and play time on the right under the map's name.
 void BuildFigures(GameObject& hud) {
   GameObject& status = ui::Box(hud, paths::kStatusHud, kTopLeft, kTopLeft, {kScreenMargin, kScreenMargin}, kStatusSize);
   GameUiManager& figures = status.AddComponent<GameUiManager>();
+  HudGageFronts& fronts = status.AddComponent<HudGageFronts>();
 
-  GameObject& caption = ui::Box(status, "LevelCaption", kTopLeft, kTopLeft, {0.0f, 0.0f}, {64.0f, 60.0f});
-  ui::AddLabel(caption, "Lv.", kFigureFont, engine::HorizontalAlign::Left).bold = true;
-  GameObject& level = ui::Box(status, paths::kLevelText, kTopLeft, kTopLeft, {64.0f, 0.0f}, {150.0f, 60.0f});
-  engine::Label& level_label = ui::AddLabel(level, "", kFigureFont, engine::HorizontalAlign::Left);
+  GameObject& badge = ui::Box(status, paths::kRebirthBadge, kTopLeft, kTopLeft, {0.0f, 2.0f}, {56.0f, 56.0f});
+  engine::Image& badge_image = ui::AddImage(badge, "Rebirth Icon/rebirth00");
+  badge_image.raycast_target = false;
+  figures.rebirth_image = badge_image.RefAs(&badge_image);
+
+  HudText(status, paths::kLevelCaption, {66.0f, 0.0f}, {64.0f, 60.0f}, kFigureFont, "Lv.").bold = true;
+  engine::Label& level_label = HudText(status, paths::kLevelText, {130.0f, 0.0f}, {110.0f, 60.0f}, kFigureFont);
   level_label.bold = true;
   figures.level_text = level_label.RefAs(&level_label);
 
-  GameObject& coin = ui::Box(status, "GoldIcon", kTopLeft, kTopLeft, {230.0f, 6.0f}, {48.0f, 48.0f});
+  GameObject& coin = ui::Box(status, paths::kGoldIcon, kTopLeft, kTopLeft, {244.0f, 6.0f}, {48.0f, 48.0f});
   ui::AddImage(coin, "Images/Money/money5").raycast_target = false;
-  GameObject& gold = ui::Box(status, paths::kGoldText, kTopLeft, kTopLeft, {290.0f, 0.0f}, {350.0f, 60.0f});
-  engine::Label& gold_label = ui::AddLabel(gold, "", kFigureFont, engine::HorizontalAlign::Left);
+  engine::Label& gold_label = HudText(status, paths::kGoldText, {300.0f, 0.0f}, {340.0f, 60.0f}, kFigureFont);
   figures.gold_text = gold_label.RefAs(&gold_label);
 
-  Gage(status, paths::kHpGage, 66.0f, kHpColor, figures.player_hp_gage, figures.hp_text);
-  Gage(status, paths::kExpGage, 66.0f + kGageHeight + 10.0f, kExpColor, figures.player_exp_gage, figures.exp_text);
+  Gage(status, paths::kHpGage, 66.0f, kHpColor, figures.player_hp_gage, fronts.hp_front, figures.hp_text);
+  Gage(status, paths::kExpGage, 66.0f + kGageHeight + 10.0f, kExpColor, figures.player_exp_gage, fronts.exp_front,
+       figures.exp_text);
+
+  // Down the right side, under the map's name.
+  engine::Label& nickname =
+      HudText(hud, paths::kNicknameText, {-kScreenMargin, kNicknameTop}, {kRightColumnWidth, 36.0f}, 30, "", kTopRight);
+  nickname.bold = true;
+  figures.nickname_text = nickname.RefAs(&nickname);
+  engine::Label& play_time = HudText(hud, paths::kPlayTimeText, {-kScreenMargin, kNicknameTop + 36.0f},
+                                     {kRightColumnWidth, 36.0f}, 28, "", kTopRight);
+  figures.play_time_text = play_time.RefAs(&play_time);
+
+  GameObject& bonus = ui::Box(hud, paths::kBonusExpLines, kTopLeft, kTopLeft, {kScreenMargin, kBonusTop},
+                              {kBonusWidth, 4.0f * kBonusLineHeight});
+  for (std::size_t i = 0; i < figures.bonus_exp_text.size(); ++i) {
+    engine::Label& line = HudText(bonus, "Line" + std::to_string(i), {0.0f, static_cast<float>(i) * kBonusLineHeight},
+                                  {kBonusWidth, kBonusLineHeight}, 22);
+    figures.bonus_exp_text[i] = line.RefAs(&line);
+  }
 }
 
 GameObject& SideButton(GameObject& hud, const char* name, float x, const char* caption) {

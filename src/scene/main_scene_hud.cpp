@@ -23,6 +23,8 @@ constexpr float kMenuButtonGap = 10.0f;
 constexpr float kScreenMargin = 20.0f;
 constexpr int kMenuCaptionFont = 30;
 constexpr int kMapInfoFont = 32;
+// Over the light sky.
+constexpr int kTextOutline = 3;
 
 struct MenuButton {
   const char* name;
@@ -72,6 +74,7 @@ void BuildHud(engine::GameObject& canvas, MainSceneManagers& managers) {
   engine::Label& map_info_text =
       ui::AddLabel(map_info, "", kMapInfoFont, engine::HorizontalAlign::Right, engine::VerticalAlign::Top);
   map_info_text.bold = true;
+  map_info_text.outline = kTextOutline;
   managers.game_manager->map_info_text = map_info_text.RefAs(&map_info_text);
 
   // Shown by the popup manager when a boss is cleared or a time attack starts; the boss window

@@ -35,8 +35,16 @@ inline constexpr const char* kLevelText = "Level";
 inline constexpr const char* kGoldText = "Gold";
 inline constexpr const char* kHpGage = "HpGage";
 inline constexpr const char* kExpGage = "ExpGage";
-// Inside each gauge.
+inline constexpr const char* kRebirthBadge = "RebirthBadge";
+inline constexpr const char* kLevelCaption = "LevelCaption";
+inline constexpr const char* kGoldIcon = "GoldIcon";
+inline constexpr const char* kNicknameText = "Nickname";
+inline constexpr const char* kPlayTimeText = "PlayTime";
+// The four experience-bonus lines "Line0" to "Line3", under kHud.
+inline constexpr const char* kBonusExpLines = "BonusExp";
+// Inside each gauge: the eased fill, the front fill that matches the numbers, the numbers.
 inline constexpr const char* kGageFill = "Fill";
+inline constexpr const char* kGageFront = "Front";
 inline constexpr const char* kGageText = "Text";
 inline constexpr const char* kMagnetButton = "MagnetButton";
 inline constexpr const char* kCoolDown = "CoolDown";

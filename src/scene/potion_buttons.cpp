@@ -59,6 +59,7 @@ void BuildPotionAndBuffButtons(engine::GameObject& hud) {
       ui::Box(potion, growth_paths::kPotionCount, {1.0f, 0.0f}, {1.0f, 0.0f}, {-6.0f, 4.0f}, {80.0f, 30.0f});
   engine::Label& count_text = ui::AddLabel(count, "", 24, engine::HorizontalAlign::Right);
   count_text.bold = true;
+  count_text.outline = 2;
   // The HUD keeps the registered potion's picture and count here.
   engine::GameObject* status = hud.FindChild(paths::kStatusHud);
   if (GameUiManager* figures = status != nullptr ? status->GetComponent<GameUiManager>() : nullptr) {

@@ -84,5 +84,22 @@ TEST(CollectionsTest, DictionaryKeysMustBePresentAndUnique) {
   EXPECT_TRUE(DictionaryOf({{1, 10}, {std::int64_t{1}, 20}}, 3));
 }
 
+// Keys are usually stored in rising order; a repeat must be found wherever it stands.
+TEST(CollectionsTest, ARepeatedKeyIsFoundInAnyOrder) {
+  auto rising = DictionaryOf({{1, 0}, {2, 0}, {5, 0}, {9, 0}}, 7);
+  ASSERT_TRUE(rising) << rising.error().Describe();
+  EXPECT_EQ(rising->entries.size(), 4u);
+  auto falling = DictionaryOf({{9, 0}, {5, 0}, {2, 0}, {1, 0}}, 7);
+  ASSERT_TRUE(falling) << falling.error().Describe();
+  EXPECT_EQ(std::get<std::int32_t>(falling->entries[3].first), 1);
+
+  EXPECT_NE(DictionaryOf({{1, 0}, {2, 0}, {5, 0}, {2, 0}}, 7).error().reason.find("KeyValuePairs[3] repeats a key"), std::string::npos);
+  EXPECT_NE(DictionaryOf({{1, 0}, {5, 0}, {3, 0}, {4, 0}, {1, 0}}, 7).error().reason.find("KeyValuePairs[4] repeats a key"), std::string::npos);
+  EXPECT_NE(DictionaryOf({{5, 0}, {3, 0}, {5, 0}}, 7).error().reason.find("KeyValuePairs[2] repeats a key"), std::string::npos);
+  // The first fault in stored order is the one told.
+  EXPECT_NE(DictionaryOf({{1, 0}, {0, 0}, {1, 0}, {Value{}, 0}}, 7).error().reason.find("KeyValuePairs[2] repeats a key"), std::string::npos);
+  EXPECT_NE(DictionaryOf({{1, 0}, {0, 0}, {Value{}, 0}, {1, 0}}, 7).error().reason.find("KeyValuePairs[2] has a null key"), std::string::npos);
+}
+
 }  // namespace
 }  // namespace engine::nrbf

@@ -71,13 +71,66 @@ TEST_F(FieldPlaySceneTest, TheHudShowsTheLevelGoldHpAndExperience) {
   EXPECT_NEAR(Fill(paths::kExpGage), 1.0f, 0.01f);
 }
 
+// The front bars agree with the numbers in the very frame they change; the eased fills behind
+// them still trail as the display's own rule says.
+TEST_F(FieldPlaySceneTest, TheGaugesFrontBarsMatchTheirNumbersAtOnce) {
+  Load();
+  Frame();
+  const auto front = [&](const char* gage) {
+    return Object(Status(gage) + "/" + paths::kGageFront).GetComponent<engine::Image>()->fill_amount();
+  };
+  // One frame after a loss the eased fill still shows most of what was lost.
+  Player().current_hp = Player().total_hp;
+  RunFor(10.0f);
+  const float before = Fill(paths::kHpGage);
+  EXPECT_GT(before, 0.5f);
+  Player().current_hp = 0;
+  Frame();
+  EXPECT_EQ(front(paths::kHpGage), 0.0f);
+  EXPECT_GT(Fill(paths::kHpGage), before * 0.9f);
+  struct Case {
+    std::int32_t hp;
+    std::int32_t total;
+    float exp_ratio;
+    std::int32_t level;
+    float hp_front;
+    float exp_front;
+  };
+  for (const Case& c : {Case{100, 100, 0.5f, 10, 1.0f, 0.5f}, Case{25, 100, 0.0f, 10, 0.25f, 0.0f},
+                        Case{0, 100, 0.9f, 10, 0.0f, 0.9f}, Case{30, 40, 0.3f, PlayerData::MAX_LEVEL, 0.75f, 1.0f}}) {
+    Player().total_hp = c.total;
+    Player().current_hp = c.hp;
+    Player().level = c.level;
+    Player().exp = static_cast<std::int64_t>(static_cast<double>(DataManager::instance->exp_dict.at(c.level)) *
+                                             static_cast<double>(c.exp_ratio));
+    Frame();
+    EXPECT_NEAR(front(paths::kHpGage), c.hp_front, 0.001f) << c.hp << " / " << c.total;
+    // What the frame itself left of the experience (a hit on a character at 0 HP costs some).
+    const float exp_now =
+        c.level == PlayerData::MAX_LEVEL
+            ? 1.0f
+            : static_cast<float>(Player().exp) / static_cast<float>(DataManager::instance->exp_dict.at(c.level));
+    EXPECT_NEAR(exp_now, c.exp_front, 0.01f);
+    EXPECT_NEAR(front(paths::kExpGage), exp_now, 0.001f) << c.level;
+  }
+}
+
 TEST_F(FieldPlaySceneTest, ThePlayersFiguresAndButtonsSitInsideTheCanvasClearOfTheOtherHudParts) {
   Load();
   std::vector<std::string> parts;
-  for (const char* name : {paths::kStatusHud, paths::kMagnetButton, paths::kRebirthButton, paths::kInventoryFullAlert,
-                           paths::kMenuButtonsName, paths::kMapInfoName, paths::kBossClearButton}) {
+  for (const char* name :
+       {paths::kMagnetButton, paths::kRebirthButton, paths::kInventoryFullAlert, paths::kMenuButtonsName,
+        paths::kMapInfoName, paths::kBossClearButton, "PotionSlot", "buff button01", "buff button02"}) {
     parts.push_back(Hud(name));
   }
+  // The figures one by one.
+  for (const char* name : {paths::kRebirthBadge, paths::kLevelCaption, paths::kLevelText, paths::kGoldIcon,
+                           paths::kGoldText, paths::kHpGage, paths::kExpGage}) {
+    parts.push_back(Status(name));
+  }
+  parts.push_back(Hud(paths::kNicknameText));
+  parts.push_back(Hud(paths::kPlayTimeText));
+  for (int line = 0; line < 4; ++line) parts.push_back(Hud(paths::kBonusExpLines) + "/Line" + std::to_string(line));
   std::vector<test_support::CanvasPart> placed;
   for (const std::string& part : parts) {
     placed.emplace_back(part, Object(part).GetComponent<engine::UiRect>()->CanvasRect());

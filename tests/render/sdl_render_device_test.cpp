@@ -99,6 +99,44 @@ TEST_F(SdlRenderDeviceTest, TextIsDrawnAtTheCanvasScaleAndCachedByFaceSizeColour
   EXPECT_GT(CountNot(RectI{0, 0, at_reference.width / 2 + 4, 40}, kBlack), 50);
 }
 
+// An outlined text keeps its glyphs where the plain text has them and adds a dark rim round
+// them, which is a texture of its own in the cache.
+TEST_F(SdlRenderDeviceTest, AnOutlinedTextHasARimRoundTheSameGlyphs) {
+  const Color sky{170, 210, 240, 255};
+  const TextStyle plain{40, true, kWhite};
+  TextStyle outlined = plain;
+  outlined.outline = 3;
+  outlined.outline_color = kBlack;
+  const auto count = [&](const TextStyle& style, auto ink) {
+    device->BeginFrame(sky);
+    device->DrawText("레벨 12", style, Vec2{20.0f, 20.0f}, 1.0f);
+    int white = 0;
+    int dark = 0;
+    for (const Color& c : device->ReadPixels(RectI{0, 0, 320, 100})) {
+      white += c.r > 240 && c.g > 240 && c.b > 240;
+      dark += ink(c);
+    }
+    device->EndFrame();
+    return std::make_pair(white, dark);
+  };
+  const auto is_dark = [](const Color& c) { return c.r < 40 && c.g < 40 && c.b < 40; };
+  const std::size_t before = device->CachedTextCount();
+  const auto [plain_white, plain_dark] = count(plain, is_dark);
+  const auto [rim_white, rim_dark] = count(outlined, is_dark);
+  EXPECT_EQ(device->CachedTextCount(), before + 2);
+  EXPECT_EQ(plain_dark, 0);
+  EXPECT_GT(rim_dark, plain_white / 2) << "no rim round the glyphs";
+  // The glyphs' full-white cores are still there, a little trimmed where the rim's edge blends.
+  EXPECT_GT(rim_white, plain_white * 6 / 10);
+  EXPECT_LE(rim_white, plain_white);
+  // Nothing of the rim lies left of or above the laid-out box by more than the rim.
+  device->BeginFrame(sky);
+  device->DrawText("레벨 12", outlined, Vec2{20.0f, 20.0f}, 1.0f);
+  EXPECT_EQ(CountNot(RectI{0, 0, 16, 100}, sky), 0);
+  EXPECT_EQ(CountNot(RectI{0, 0, 320, 16}, sky), 0);
+  device->EndFrame();
+}
+
 TEST_F(SdlRenderDeviceTest, APictureIsScaledByNearestNeighbourMirroredAndTinted) {
   // Left half red, right half blue.
   assets.Picture("Images/Split", 2, 2, std::vector<Color>{kRed, kBlue, kRed, kBlue});

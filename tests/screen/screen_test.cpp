@@ -6,15 +6,16 @@
 #include <sys/wait.h>
 
 #include <array>
-#include <cstdlib>
 #include <cstdio>
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
-#include <sstream>
 #include <map>
 #include <memory>
 #include <nlohmann/json.hpp>
+#include <sstream>
 #include <string>
+#include <utility>
 
 namespace {
 
@@ -243,6 +244,45 @@ TEST_F(ScreenTest, FieldShowsMobsDropsAndTheCharacterAttacking) {
     }
   }
   EXPECT_GT(counts.size(), 200u);
+}
+
+// The HUD over the field in a window of 1280x720 and of 1920x1080: the figures' texts carry a
+// dark rim over the light sky, and the HP gauge's front bar is drawn as long as its numbers say.
+TEST_F(ScreenTest, TheHudReadsOverTheSkyAtBothWindowSizes) {
+  ASSERT_NE(std::getenv("DISPLAY"), nullptr) << "run under xvfb-run";
+  const fs::path script_path = folder_ / "hud.script";
+  std::ofstream(script_path) << "wait 5.5\nclick Canvas/Dialogs/UpdateDialog/OkButton\nwait 0.2\n"
+                                "click Canvas/Popups/TutorialPopup/CloseButton\nwait 8\n";
+  for (const auto& [width, height] : {std::pair{1280, 720}, std::pair{1920, 1080}}) {
+    SCOPED_TRACE(std::to_string(width) + "x" + std::to_string(height));
+    const fs::path shot = folder_ / ("hud" + std::to_string(width) + ".png");
+    const std::string command = std::string(DOTORI_EXECUTABLE) + " --seed 7 --dump-state --width " +
+                                std::to_string(width) + " --height " + std::to_string(height) + " --data-dir " +
+                                (folder_ / ("data" + std::to_string(width))).string() + " --script " +
+                                script_path.string() + " --screenshot " + shot.string() + " 2>/dev/null";
+    const RunResult run = RunCommand(command);
+    ASSERT_EQ(run.exit_code, 0) << run.out;
+    Surface picture = AsRgba(IMG_Load(shot.c_str()));
+    ASSERT_TRUE(picture) << IMG_GetError();
+    ASSERT_EQ(picture->w, width);
+    const float scale = static_cast<float>(width) / 1920.0f;
+    const auto area = [scale](int x, int y, int w, int h) {
+      return SDL_Rect{static_cast<int>(static_cast<float>(x) * scale), static_cast<int>(static_cast<float>(y) * scale),
+                      static_cast<int>(static_cast<float>(w) * scale), static_cast<int>(static_cast<float>(h) * scale)};
+    };
+    const auto white = [](SDL_Color c) { return c.r > 230 && c.g > 230 && c.b > 230; };
+    const auto rim = [](SDL_Color c) { return c.r < 50 && c.g < 50 && c.b < 50; };
+    // "Lv." and the level, over the sky at the top left.
+    const SDL_Rect level = area(86, 20, 190, 60);
+    EXPECT_GT(InkColumns(*picture, level, white), static_cast<int>(20 * scale));
+    EXPECT_GT(InkColumns(*picture, level, rim), static_cast<int>(30 * scale));
+    // The front bar is as long as the HP the last frame had (its fill area is 632 wide).
+    const auto player = nlohmann::json::parse(run.out)["records"]["player_data"];
+    const double hp_ratio = player["current_hp"].get<double>() / player["total_hp"].get<double>();
+    const SDL_Rect hp = area(24, 100, 632, 20);
+    const int red = InkColumns(*picture, hp, [](SDL_Color c) { return c.r > 180 && c.g < 90 && c.b < 90; });
+    EXPECT_NEAR(red, hp_ratio * 632.0 * static_cast<double>(scale), 6.0) << player.dump();
+  }
 }
 
 // One script replayed by the window build and by --headless: the same frames, so the same state

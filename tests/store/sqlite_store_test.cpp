@@ -165,6 +165,82 @@ TEST_F(SqliteStoreTest, AFailedCommitLeavesThePreviousSaveWhole) {
   EXPECT_EQ(store_test::ReadSave(*look.store).sequence, 9);
 }
 
+std::shared_ptr<engine::LaterText> TextMadeAs(std::string text) {
+  return std::make_shared<engine::LaterText>([text](std::string& out, std::string&) {
+    out = text;
+    return true;
+  });
+}
+
+std::shared_ptr<engine::LaterText> TextThatCannotBeMade() {
+  return std::make_shared<engine::LaterText>([](std::string&, std::string& failure) {
+    failure = "no such record";
+    return false;
+  });
+}
+
+TEST_F(SqliteStoreTest, ALaterTextIsStoredAsMadeAndReadBackBeforeAndAfterReopening) {
+  {
+    auto store = OpenStore();
+    store->BeginBatch();
+    store->SetInt("mob_index", 3);
+    ASSERT_TRUE(store->SetStringMadeLater("player_data", TextMadeAs("AAEC")));
+    EXPECT_EQ(store->KindOf("player_data"), engine::StoredKind::kText);
+    EXPECT_EQ(store->GetString("player_data", ""), "AAEC");
+    ASSERT_TRUE(store->CommitBatch());
+    EXPECT_TRUE(store->UnstoredKeys().empty());
+  }
+  auto store = OpenStore();
+  EXPECT_EQ(store->GetString("player_data", ""), "AAEC");
+  EXPECT_EQ(store->GetInt("mob_index", 0), 3);
+}
+
+// The same as a failed commit: nothing of that save reaches the file, the keys are reported
+// unstored, and the next save that writes the text anew stores everything.
+TEST_F(SqliteStoreTest, ALaterTextThatCannotBeMadeRefusesItsWholeCommit) {
+  MakeSavedStore();
+  auto store = OpenStore();
+  store->BeginBatch();
+  store->SetInt("mob_index", 42);
+  ASSERT_TRUE(store->SetStringMadeLater("player_data", TextThatCannotBeMade()));
+  ASSERT_TRUE(store->CommitBatch());
+  EXPECT_EQ(store->UnstoredKeys(), (std::vector<std::string>{"mob_index", "player_data"}));
+  ASSERT_FALSE(log_.empty());
+  EXPECT_NE(log_.back().find("no such record"), std::string::npos) << log_.back();
+  {
+    engine::StoreOpenResult look = SqliteStore::OpenReadOnly(File());
+    ASSERT_EQ(look.status, StoreOpenStatus::kOpened) << look.reason;
+    const store_test::SaveCheck check = store_test::ReadSave(*look.store);
+    EXPECT_TRUE(check.whole) << check.problem;
+    EXPECT_EQ(check.sequence, 7);
+    EXPECT_NE(look.store->GetInt("mob_index", 0), 42);
+  }
+  store->BeginBatch();
+  ASSERT_TRUE(store->SetStringMadeLater("player_data", TextMadeAs("BBBB")));
+  ASSERT_TRUE(store->CommitBatch());
+  EXPECT_TRUE(store->UnstoredKeys().empty());
+  store.reset();
+  auto reopened = OpenStore();
+  EXPECT_EQ(reopened->GetInt("mob_index", 0), 42);
+  EXPECT_EQ(reopened->GetString("player_data", ""), "BBBB");
+}
+
+TEST_F(SqliteStoreTest, TheSameLaterTextSetAgainWritesNothing) {
+  auto store = OpenStore();
+  const std::shared_ptr<engine::LaterText> text = TextMadeAs("CCCC");
+  ASSERT_TRUE(store->SetStringMadeLater("player_data", text));
+  EXPECT_TRUE(store->UnstoredKeys().empty());
+  {
+    RawDatabase other(File());
+    other.Exec("UPDATE settings SET value = 'DDDD' WHERE key = 'player_data'");
+  }
+  ASSERT_TRUE(store->SetStringMadeLater("player_data", text));
+  EXPECT_TRUE(store->UnstoredKeys().empty());
+  engine::StoreOpenResult look = SqliteStore::OpenReadOnly(File());
+  ASSERT_EQ(look.status, StoreOpenStatus::kOpened) << look.reason;
+  EXPECT_EQ(look.store->GetString("player_data", ""), "DDDD");
+}
+
 TEST_F(SqliteStoreTest, AMissingFolderIsUnavailableNotDamaged) {
   engine::StoreOpenResult opened = SqliteStore::Open(folder_.path() / "absent" / "settings.db");
   EXPECT_EQ(opened.status, StoreOpenStatus::kUnavailable);

@@ -23,9 +23,8 @@ NodeRef GraphBuilder::AddObject(ClassType type, std::vector<Value> values) {
     values.resize(layout.members.size());
   }
   const NodeRef node{static_cast<std::uint32_t>(graph_.nodes.size())};
-  ClassNode& c = std::get<ClassNode>(graph_.nodes.emplace_back().content);  // a new node holds a class
-  c.layout = type.layout;
-  c.values = std::move(values);
+  graph_.nodes.emplace_back().content.emplace<ClassNode>(
+      ClassNode{type.layout, std::pmr::vector<Value>(values.begin(), values.end(), graph_.arena.Get()), false});
   return node;
 }
 
@@ -63,13 +62,13 @@ NodeRef GraphBuilder::AddArray(MemberType element, std::span<const Value> elemen
   for (std::size_t i = 0; i < elements.size(); ++i) {
     if (!IsNull(elements[i])) a.entries.push_back({static_cast<std::uint32_t>(i), elements[i]});
   }
-  return Add({0, std::move(a)});
+  return Add({0, ArrayBox(std::move(a))});
 }
 
 NodeRef GraphBuilder::AddInt32Array(std::span<const std::int32_t> elements) {
   const NodeRef node{static_cast<std::uint32_t>(graph_.nodes.size())};
-  // Made in place: a save holds hundreds of these, and moving one moves its element type's texts.
-  ArrayNode& a = graph_.nodes.emplace_back().content.emplace<ArrayNode>();
+  // Made in place: a save holds hundreds of these.
+  ArrayNode& a = graph_.nodes.emplace_back().MakeArray();
   a.lengths.push_back(static_cast<std::int32_t>(elements.size()));
   a.lower_bounds.push_back(0);
   a.element_type.kind = BinaryType::Primitive;
@@ -79,7 +78,7 @@ NodeRef GraphBuilder::AddInt32Array(std::span<const std::int32_t> elements) {
   return node;
 }
 
-NodeRef GraphBuilder::AddArrayNode(ArrayNode array) { return Add({0, std::move(array)}); }
+NodeRef GraphBuilder::AddArrayNode(ArrayNode array) { return Add({0, ArrayBox(std::move(array))}); }
 
 NodeRef GraphBuilder::AddList(const MemberType& element, std::span<const Value> items, ListShape shape) {
   const auto count = static_cast<std::int32_t>(items.size());

@@ -56,6 +56,61 @@ KeyIdentity IdentityOf(const Graph& graph, const Value& key) {
   return id;
 }
 
+// Where a pair's key and value are, looked up once for the layout the pairs share.
+class PairLayout {
+ public:
+  struct Members {
+    std::size_t key = 0;
+    std::size_t value = 0;
+  };
+
+  Result<Members> Of(const Graph& graph, const ClassNode& pair) {
+    if (known_ && pair.layout == layout_) return members_;
+    const ClassLayout& layout = graph.LayoutOf(pair);
+    const auto key = layout.Find("key");
+    if (!key) return Fail(layout.name + " has no member key");
+    const auto value = layout.Find("value");
+    if (!value) return Fail(layout.name + " has no member value");
+    known_ = true;
+    layout_ = pair.layout;
+    members_ = {*key, *value};
+    return members_;
+  }
+
+ private:
+  bool known_ = false;
+  std::uint32_t layout_ = 0;
+  Members members_;
+};
+
+// Finds a key that came before. Keys nearly always come in rising order (a save's codes, in the
+// order they were added), which needs only the last key; the first key out of order turns to a
+// set of every key so far.
+class RepeatedKeys {
+ public:
+  explicit RepeatedKeys(const Graph& graph) : graph_(graph) {}
+
+  // Whether the key equals one of `earlier`, whose keys went through Add before.
+  bool Add(const Value& key, const std::vector<std::pair<Value, Value>>& earlier) {
+    const KeyIdentity id = IdentityOf(graph_, key);
+    if (rising_) {
+      if (earlier.empty() || last_ < id) {
+        last_ = id;
+        return false;
+      }
+      rising_ = false;
+      for (const auto& entry : earlier) seen_.insert(IdentityOf(graph_, entry.first));
+    }
+    return !seen_.insert(id).second;
+  }
+
+ private:
+  const Graph& graph_;
+  bool rising_ = true;
+  KeyIdentity last_;
+  std::set<KeyIdentity> seen_;
+};
+
 }  // namespace
 
 Result<ListContents> ReadList(const Graph& graph, NodeRef list) {
@@ -87,18 +142,20 @@ Result<DictionaryContents> ReadDictionary(const Graph& graph, NodeRef dictionary
   NRBF_ASSIGN(std::optional<ArrayView> pairs, view.GetArray("KeyValuePairs"));
   if (!pairs) return Fail(view.Where("KeyValuePairs") + " is null although HashSize is " + std::to_string(out.hash_size));
   NRBF_ASSIGN(std::vector<Value> elements, pairs->Elements());
-  std::set<KeyIdentity> seen;
+  PairLayout layout;
+  RepeatedKeys repeated(graph);
   out.entries.reserve(elements.size());
   for (std::size_t i = 0; i < elements.size(); ++i) {
     auto where = [&] { return view.Where("KeyValuePairs") + "[" + std::to_string(i) + "]"; };
     const NodeRef* n = AsNode(elements[i]);
     if (!n) return Fail(where() + " is " + DescribeValue(graph, elements[i]) + ", not a key/value pair");
-    NRBF_ASSIGN(ClassView pair, ClassView::Of(graph, *n));
-    NRBF_ASSIGN(Value key, pair.Get("key"));
-    NRBF_ASSIGN(Value value, pair.Get("value"));
+    NRBF_ASSIGN(ClassView view_of_pair, ClassView::Of(graph, *n));
+    const ClassNode& pair = *graph.AsClass(view_of_pair.node());
+    NRBF_ASSIGN(PairLayout::Members members, layout.Of(graph, pair));
+    const Value& key = pair.values[members.key];
     if (IsNull(key)) return Fail(where() + " has a null key");
-    if (!seen.insert(IdentityOf(graph, key)).second) return Fail(where() + " repeats a key");
-    out.entries.emplace_back(std::move(key), std::move(value));
+    if (repeated.Add(key, out.entries)) return Fail(where() + " repeats a key");
+    out.entries.emplace_back(key, pair.values[members.value]);
   }
   return out;
 }

@@ -56,10 +56,15 @@ Result<Graph> Decoder::Run() {
   }
   // The game's streams hold about one object per 32 bytes. Reserving for that spares copying
   // the nodes as the graph grows; it is bounded by the input, and capped.
-  const std::size_t expected_objects = std::min<std::size_t>(in_.remaining() / 32, 1 << 16);
+  const std::size_t expected_objects = std::min<std::size_t>(in_.remaining() / 32, limits_.max_records);
   graph_.nodes.reserve(expected_objects);
+  // A record with an id takes at least six bytes, so a writer counting from 1 stays below this.
+  const std::size_t most_ids = in_.remaining() / 6 + 1;
+  ids_.KeepByPosition(most_ids);
+  metadata_.KeepByPosition(most_ids);
   ids_.Reserve(expected_objects);
   metadata_.Reserve(expected_objects);
+  values_arena_ = graph_.arena.Get();
   NRBF_CHECK(ReadHeader());
   while (!done_) {
     while (!frames_.empty() && frames_.back().next >= frames_.back().count) frames_.pop_back();
@@ -123,7 +128,7 @@ Status Decoder::FillNextSlot() {
   const Frame f = frames_.back();
   const MemberType* declared = nullptr;
   if (f.is_array) {
-    declared = &std::get<ArrayNode>(graph_.nodes[f.node.index].content).element_type;
+    declared = &ArrayAt(f.node).element_type;
   } else {
     const auto& c = std::get<ClassNode>(graph_.nodes[f.node.index].content);
     declared = &graph_.layouts[c.layout].members[static_cast<std::size_t>(f.next)].type;
@@ -171,9 +176,13 @@ Status Decoder::FillNextSlot() {
     case RecordType::MemberReference: {
       NRBF_ASSIGN(std::int32_t target, in_.I32());
       std::size_t slot_index = static_cast<std::size_t>(f.next);
-      if (f.is_array) slot_index = std::get<ArrayNode>(graph_.nodes[f.node.index].content).entries.size();
-      NRBF_CHECK(Store(f.node, f.is_array, f.next, kUnresolved));
-      pending_.push_back({f.node, slot_index, target, offset});
+      if (f.is_array) slot_index = ArrayAt(f.node).entries.size();
+      // An object already read under a positive id stays what it is (only negative ids may
+      // repeat), so a reference back to one is settled now, while its holder is at hand. Any
+      // other waits for the end of the stream and is refused there, in stream order.
+      const NodeRef known = KnownTarget(target, SlotType(f.node, slot_index));
+      NRBF_CHECK(Store(f.node, f.is_array, f.next, known));
+      if (known == kUnresolved) pending_.push_back({f.node, slot_index, target, offset});
       frames_.back().next += 1;
       return {};
     }
@@ -208,6 +217,13 @@ Status Decoder::FillNextSlot() {
   return Store(f.node, f.is_array, f.next, node);
 }
 
+NodeRef Decoder::KnownTarget(std::int32_t target, const MemberType& slot) const {
+  if (target <= 0) return kUnresolved;
+  const IdEntry* entry = ids_.Find(target);
+  if (entry == nullptr || entry->is_library || !CheckSlotValue(graph_, slot, entry->node)) return kUnresolved;
+  return entry->node;
+}
+
 Status Decoder::ReadPrimitiveMembers() {
   Frame& f = frames_.back();
   auto& c = std::get<ClassNode>(graph_.nodes[f.node.index].content);
@@ -221,12 +237,11 @@ Status Decoder::ReadPrimitiveMembers() {
 }
 
 Status Decoder::Store(NodeRef holder, bool is_array, std::int64_t position, Value v) {
-  auto& content = graph_.nodes[holder.index].content;
   if (is_array) {
     NRBF_CHECK(CountValues(1, in_.offset()));
-    std::get<ArrayNode>(content).entries.push_back({static_cast<std::uint32_t>(position), std::move(v)});
+    ArrayAt(holder).entries.push_back({static_cast<std::uint32_t>(position), std::move(v)});
   } else {
-    std::get<ClassNode>(content).values[static_cast<std::size_t>(position)] = std::move(v);
+    std::get<ClassNode>(graph_.nodes[holder.index].content).values[static_cast<std::size_t>(position)] = std::move(v);
   }
   return {};
 }

@@ -5,6 +5,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <memory_resource>
 #include <span>
 #include <string>
 #include <unordered_map>
@@ -52,6 +53,9 @@ class Decoder {
   Status ReadLibrary(std::size_t offset);
   Result<NodeRef> ReadObjectRecord(RecordType type, std::size_t offset, bool in_slot);
   Status Store(NodeRef holder, bool is_array, std::int64_t position, Value v);
+  // What a reference in a slot of this type stands for when that is settled already; else the
+  // placeholder of a reference still to be resolved.
+  NodeRef KnownTarget(std::int32_t target, const MemberType& slot) const;
   Status PushFrame(Frame f);
   Status CountRecord(std::size_t offset);
   Status CountValues(std::int64_t n, std::size_t offset);
@@ -95,6 +99,7 @@ class Decoder {
   ByteReader in_;
   ReadLimits limits_;
   Graph graph_;
+  std::pmr::memory_resource* values_arena_ = nullptr;  // graph_'s
   std::int32_t root_id_ = 0;
   IdTable<IdEntry> ids_;
   std::unordered_map<std::int32_t, std::string, IdHash> libraries_;

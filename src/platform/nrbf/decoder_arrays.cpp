@@ -108,14 +108,13 @@ Result<NodeRef> Decoder::ReadBinaryArray(std::size_t offset) {
 Result<NodeRef> Decoder::AddArrayNode(std::int32_t id, std::size_t offset) {
   const NodeRef node{static_cast<std::uint32_t>(graph_.nodes.size())};
   NRBF_CHECK(RegisterId(id, {false, node}, offset));
-  // Made in place, as moving an array node moves its element type's texts.
   Node& made = graph_.nodes.emplace_back();
   made.id = id;
-  made.content.emplace<ArrayNode>();
+  made.MakeArray();
   return node;
 }
 
-ArrayNode& Decoder::ArrayAt(NodeRef node) { return std::get<ArrayNode>(graph_.nodes[node.index].content); }
+ArrayNode& Decoder::ArrayAt(NodeRef node) { return *graph_.nodes[node.index].AsArray(); }
 
 Status Decoder::ReadPrimitiveElements(NodeRef node, PrimitiveType type, std::int64_t count) {
   // Checked before anything is allocated: a claimed length needs its bytes to be there.

@@ -111,13 +111,9 @@ Result<NodeRef> Decoder::AddClassNode(std::int32_t id, std::uint32_t layout, boo
   NRBF_CHECK(CountValues(static_cast<std::int64_t>(member_count), offset));
   const NodeRef node{static_cast<std::uint32_t>(graph_.nodes.size())};
   NRBF_CHECK(RegisterId(id, {false, node}, offset));
-  // Made in place: a new node holds an empty class.
   Node& made = graph_.nodes.emplace_back();
   made.id = id;
-  auto& c = std::get<ClassNode>(made.content);
-  c.layout = layout;
-  c.values.resize(member_count);
-  c.is_value_type = in_slot;
+  made.content.emplace<ClassNode>(ClassNode{layout, std::pmr::vector<Value>(member_count, values_arena_), in_slot});
   if (member_count > 0) NRBF_CHECK(PushFrame({node, false, 0, static_cast<std::int64_t>(member_count)}));
   return node;
 }

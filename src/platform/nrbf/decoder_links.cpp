@@ -4,9 +4,8 @@
 namespace engine::nrbf::detail {
 
 const MemberType& Decoder::SlotType(NodeRef holder, std::size_t slot) const {
-  const auto& content = graph_.nodes[holder.index].content;
-  if (const auto* a = std::get_if<ArrayNode>(&content)) return a->element_type;
-  const auto& c = std::get<ClassNode>(content);
+  if (const ArrayNode* a = graph_.nodes[holder.index].AsArray()) return a->element_type;
+  const auto& c = std::get<ClassNode>(graph_.nodes[holder.index].content);
   return graph_.layouts[c.layout].members[slot].type;
 }
 
@@ -23,11 +22,11 @@ Status Decoder::ResolveReferences() {
     if (auto s = CheckSlotValue(graph_, SlotType(p.holder, p.slot), target); !s) {
       return in_.FailAt(p.offset, "reference to object " + std::to_string(p.target) + ": " + s.error().reason);
     }
-    auto& content = graph_.nodes[p.holder.index].content;
-    if (auto* a = std::get_if<ArrayNode>(&content)) {
+    Node& holder = graph_.nodes[p.holder.index];
+    if (ArrayNode* a = holder.AsArray()) {
       a->entries[p.slot].value = target;
     } else {
-      std::get<ClassNode>(content).values[p.slot] = target;
+      std::get<ClassNode>(holder.content).values[p.slot] = target;
     }
   }
   return {};

@@ -65,7 +65,7 @@ void Encoder::WriteTopLevel(NodeRef node) {
     out_.U8(static_cast<std::uint8_t>(RecordType::BinaryObjectString));
     out_.I32(ids_[node.index]);
     out_.LengthPrefixedString(s->text);
-  } else if (std::holds_alternative<ArrayNode>(content)) {
+  } else if (std::holds_alternative<ArrayBox>(content)) {
     BeginArray(node);
   } else {
     BeginClass(node);
@@ -228,7 +228,7 @@ void Encoder::EnsureLibraryOfNode(NodeRef node) {
   const auto& content = g_.nodes[node.index].content;
   if (const auto* c = std::get_if<ClassNode>(&content)) {
     EnsureLibraryOfLayout(c->layout);
-  } else if (const auto* a = std::get_if<ArrayNode>(&content)) {
+  } else if (const ArrayNode* a = g_.nodes[node.index].AsArray()) {
     EnsureLibrary(LibraryOfType(a->element_type));
   }
 }

@@ -7,7 +7,7 @@
 namespace engine::nrbf::detail {
 
 void Encoder::BeginArray(NodeRef node) {
-  const auto& a = std::get<ArrayNode>(g_.nodes[node.index].content);
+  const ArrayNode& a = *g_.nodes[node.index].AsArray();
   const MemberType& element = a.element_type;
   EnsureLibrary(LibraryOfType(element));
   FlushNulls();
@@ -49,7 +49,7 @@ void Encoder::BeginArray(NodeRef node) {
 }
 
 void Encoder::StepArray(Frame f) {
-  const auto& a = std::get<ArrayNode>(g_.nodes[f.node.index].content);
+  const ArrayNode& a = *g_.nodes[f.node.index].AsArray();
   const std::int64_t length = a.Length();
   if (f.next >= length) {
     FlushNulls();

@@ -70,8 +70,8 @@ class Comparison {
       }
       return {};
     }
-    const auto& ax = std::get<ArrayNode>(nx.content);
-    const auto& ay = std::get<ArrayNode>(ny.content);
+    const ArrayNode& ax = *nx.AsArray();
+    const ArrayNode& ay = *ny.AsArray();
     if (ax.array_type != ay.array_type || ax.lengths != ay.lengths || ax.lower_bounds != ay.lower_bounds ||
         !(ax.element_type == ay.element_type)) {
       return where + ": array shapes differ";

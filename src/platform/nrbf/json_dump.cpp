@@ -94,7 +94,7 @@ Json NodeJson(const Graph& graph, std::size_t index) {
     }
     j["members"] = std::move(members);
   } else {
-    const auto& a = std::get<ArrayNode>(node.content);
+    const ArrayNode& a = *node.AsArray();
     j["array_type"] = std::string(Name(a.array_type));
     j["lengths"] = std::vector<std::int32_t>(a.lengths.begin(), a.lengths.end());
     if (HasLowerBounds(a.array_type)) j["lower_bounds"] = std::vector<std::int32_t>(a.lower_bounds.begin(), a.lower_bounds.end());

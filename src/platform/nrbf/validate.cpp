@@ -183,7 +183,7 @@ Status ValidateGraph(const Graph& graph) {
       }
     } else if (const auto* str = std::get_if<StringNode>(&content)) {
       if (!IsValidText(str->text)) return Fail(where() + "a string is not valid UTF-8");
-    } else if (const auto* a = std::get_if<ArrayNode>(&content)) {
+    } else if (const ArrayNode* a = graph.nodes[i].AsArray()) {
       if (auto s = CheckArrayShape(*a); !s) return Fail(where() + s.error().reason);
       NRBF_CHECK(CheckMemberType(a->element_type));
       const bool char_array = a->element_type.kind == BinaryType::Primitive && a->element_type.primitive == PrimitiveType::Char;

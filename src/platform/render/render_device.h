@@ -50,6 +50,10 @@ struct TextStyle {
   int size = 32;  // pixels on the reference canvas
   bool bold = false;
   Color color = Color::White();
+  // A rim round every glyph, in canvas pixels (0 for none), so light text reads over a light
+  // sky. It does not change where the text is laid out: the rim reaches past the measured box.
+  int outline = 0;
+  Color outline_color{0, 0, 0, 255};
 };
 
 // The drawing backend. Coordinates are output pixels, y down. The SDL device draws into a

@@ -46,15 +46,16 @@ SdlFonts::~SdlFonts() {
   TTF_Quit();
 }
 
-_TTF_Font* SdlFonts::Face(int pixel_size, bool bold) {
+_TTF_Font* SdlFonts::Face(int pixel_size, bool bold, int outline) {
   const int size = std::clamp(pixel_size, kMinPixelSize, kMaxPixelSize);
-  const auto key = std::make_pair(size, bold);
+  const auto key = std::make_tuple(size, bold, outline);
   auto it = faces_.find(key);
   if (it != faces_.end()) return it->second.get();
   const std::string file = (bold ? paths_.bold : paths_.regular).string();
   TTF_Font* font = TTF_OpenFont(file.c_str(), size);
   if (font == nullptr) return nullptr;
   TTF_SetFontHinting(font, TTF_HINTING_LIGHT);
+  if (outline > 0) TTF_SetFontOutline(font, outline);
   faces_.emplace(key, std::unique_ptr<_TTF_Font, FontDeleter>(font));
   return font;
 }
@@ -70,13 +71,26 @@ TextureInfo SdlFonts::Measure(std::string_view utf8, int pixel_size, bool bold) 
   return {w, h};
 }
 
-SurfacePtr SdlFonts::Render(std::string_view utf8, int pixel_size, bool bold, Color color) {
+SurfacePtr SdlFonts::Render(std::string_view utf8, int pixel_size, bool bold, Color color, int outline,
+                            Color outline_color) {
   if (utf8.empty()) return nullptr;
   TTF_Font* font = Face(pixel_size, bold);
   if (font == nullptr) return nullptr;
   const std::string text(utf8);
   const SDL_Color c{color.r, color.g, color.b, 255};
-  return SurfacePtr(TTF_RenderUTF8_Blended(font, text.c_str(), c));
+  SurfacePtr glyphs(TTF_RenderUTF8_Blended(font, text.c_str(), c));
+  const int rim = std::clamp(outline, 0, kMaxOutline);
+  if (rim == 0 || glyphs == nullptr) return glyphs;
+  TTF_Font* outlined = Face(pixel_size, bold, rim);
+  if (outlined == nullptr) return glyphs;
+  const SDL_Color o{outline_color.r, outline_color.g, outline_color.b, 255};
+  SurfacePtr back(TTF_RenderUTF8_Blended(outlined, text.c_str(), o));
+  if (back == nullptr) return glyphs;
+  // The outlined face draws the same glyphs widened by the rim on every side.
+  SDL_SetSurfaceBlendMode(glyphs.get(), SDL_BLENDMODE_BLEND);
+  SDL_Rect at{rim, rim, glyphs->w, glyphs->h};
+  if (SDL_BlitSurface(glyphs.get(), nullptr, back.get(), &at) != 0) return glyphs;
+  return back;
 }
 
 }  // namespace engine

@@ -6,6 +6,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <tuple>
 #include <utility>
 
 #include "platform/render/render_device.h"
@@ -45,18 +46,23 @@ class SdlFonts {
 
   // The size one line takes at `pixel_size`; {0, 0} for empty text.
   TextureInfo Measure(std::string_view utf8, int pixel_size, bool bold);
-  // One line in `color` (alpha 255) on a transparent surface; nullptr for empty text.
-  SurfacePtr Render(std::string_view utf8, int pixel_size, bool bold, Color color);
+  // One line in `color` (alpha 255) on a transparent surface; nullptr for empty text. With an
+  // `outline` of N pixels the glyphs get a rim of `outline_color` and the surface grows by N on
+  // every side.
+  SurfacePtr Render(std::string_view utf8, int pixel_size, bool bold, Color color, int outline = 0,
+                    Color outline_color = {0, 0, 0, 255});
 
   static constexpr int kMinPixelSize = 1;
   static constexpr int kMaxPixelSize = 512;
+  static constexpr int kMaxOutline = 16;
 
  private:
   explicit SdlFonts(FontPaths paths);
-  _TTF_Font* Face(int pixel_size, bool bold);
+  _TTF_Font* Face(int pixel_size, bool bold, int outline = 0);
 
   FontPaths paths_;
-  std::map<std::pair<int, bool>, std::unique_ptr<_TTF_Font, FontDeleter>> faces_;
+  // By pixel size, bold and outline: the outline is a state of the open face.
+  std::map<std::tuple<int, bool, int>, std::unique_ptr<_TTF_Font, FontDeleter>> faces_;
 };
 
 }  // namespace engine

@@ -327,13 +327,18 @@ void SdlRenderDevice::DrawText(std::string_view utf8, const TextStyle& style, Ve
   const int pixel_size =
       std::clamp(static_cast<int>(std::lround(static_cast<float>(style.size) * scale)), SdlFonts::kMinPixelSize,
                  SdlFonts::kMaxPixelSize);
-  TextKey key{style.bold, pixel_size,
-              (std::uint32_t{style.color.r} << 16) | (std::uint32_t{style.color.g} << 8) | style.color.b,
+  // A rim stays at least one pixel however small the window.
+  const int outline = style.outline > 0
+                          ? std::clamp(static_cast<int>(std::lround(static_cast<float>(style.outline) * scale)), 1,
+                                       SdlFonts::kMaxOutline)
+                          : 0;
+  const auto rgb = [](Color c) { return (std::uint32_t{c.r} << 16) | (std::uint32_t{c.g} << 8) | c.b; };
+  TextKey key{style.bold,       pixel_size, rgb(style.color), outline, outline > 0 ? rgb(style.outline_color) : 0u,
               std::string(utf8)};
   auto it = text_cache_.find(key);
   if (it == text_cache_.end()) {
     TextTexture entry;
-    if (SurfacePtr surface = fonts_->Render(utf8, pixel_size, style.bold, style.color)) {
+    if (SurfacePtr surface = fonts_->Render(utf8, pixel_size, style.bold, style.color, outline, style.outline_color)) {
       entry.texture.reset(SDL_CreateTextureFromSurface(renderer_.get(), surface.get()));
       entry.width = surface->w;
       entry.height = surface->h;
@@ -345,8 +350,9 @@ void SdlRenderDevice::DrawText(std::string_view utf8, const TextStyle& style, Ve
   text.last_used = frame_;
   if (!text.texture) return;
   SDL_SetTextureAlphaMod(text.texture.get(), style.color.a);
-  const SDL_Rect out{static_cast<int>(std::lround(top_left.x)), static_cast<int>(std::lround(top_left.y)), text.width,
-                     text.height};
+  // The rim reaches past the laid-out box, so the glyphs stay where the layout put them.
+  const SDL_Rect out{static_cast<int>(std::lround(top_left.x)) - outline,
+                     static_cast<int>(std::lround(top_left.y)) - outline, text.width, text.height};
   SDL_RenderCopy(renderer_.get(), text.texture.get(), nullptr, &out);
 }
 

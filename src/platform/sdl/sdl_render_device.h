@@ -92,6 +92,8 @@ class SdlRenderDevice : public RenderDevice {
     bool bold;
     int pixel_size;
     std::uint32_t rgb;
+    int outline;
+    std::uint32_t outline_rgb;
     std::string text;
     auto operator<=>(const TextKey&) const = default;
   };

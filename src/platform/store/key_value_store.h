@@ -1,9 +1,12 @@
 #pragma once
 
 #include <cstdint>
+#include <memory>
 #include <string>
 #include <string_view>
 #include <vector>
+
+#include "platform/store/later_text.h"
 
 namespace engine {
 
@@ -43,6 +46,16 @@ class KeyValueStore {
   virtual void SetInt(std::string_view key, std::int32_t value) = 0;
   virtual void SetFloat(std::string_view key, float value) = 0;
   virtual void SetString(std::string_view key, std::string_view value) = 0;
+  // A text made when it is needed: a store that commits on a thread of its own makes it there,
+  // and a text that cannot be made refuses that whole commit as a failed commit would (the key
+  // is then among UnstoredKeys). This one makes it at once and answers false, writing nothing,
+  // when it cannot be made. Setting the same text again writes nothing.
+  virtual bool SetStringMadeLater(std::string_view key, const std::shared_ptr<LaterText>& text) {
+    const std::string* made = text->Get();
+    if (made == nullptr) return false;
+    SetString(key, *made);
+    return true;
+  }
 
   // Writes out to permanent storage. Outside a batch: false when a write is known not to have
   // reached storage. Inside a batch it defers to the commit and answers whether the batch is

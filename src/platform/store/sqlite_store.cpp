@@ -34,10 +34,10 @@ StoredValue ColumnValue(sqlite3_stmt* row, int column) {
     case SQLITE_BLOB: {
       const auto* data = static_cast<const char*>(sqlite3_column_blob(row, column));
       const auto size = static_cast<std::size_t>(sqlite3_column_bytes(row, column));
-      return StoredBytes{std::make_shared<const std::string>(data != nullptr ? data : "", size), true};
+      return StoredBytes{std::make_shared<const std::string>(data != nullptr ? data : "", size), true, nullptr};
     }
     default:
-      return StoredBytes{std::make_shared<const std::string>(sqlite::ColumnText(row, column)), false};
+      return StoredBytes{std::make_shared<const std::string>(sqlite::ColumnText(row, column)), false, nullptr};
   }
 }
 
@@ -187,7 +187,13 @@ std::string SqliteStore::GetString(std::string_view key, std::string_view defaul
     diagnostics_.TypeMismatch(key, TypeName(*value), "text");
     return std::string(default_value);
   }
-  return *bytes->bytes;
+  const std::string* text = bytes->Get();
+  if (text == nullptr) {
+    diagnostics_.Log("settings: the text of key '" + std::string(key) + "' could not be made (" +
+                     bytes->later->failure() + ")");
+    return std::string(default_value);
+  }
+  return *text;
 }
 
 void SqliteStore::SetInt(std::string_view key, std::int32_t value) { Put(key, StoredValue(std::int64_t{value})); }
@@ -206,9 +212,19 @@ void SqliteStore::SetString(std::string_view key, std::string_view value) {
   const StoredValue* current = Find(key);
   if (current != nullptr) {
     const auto* bytes = std::get_if<StoredBytes>(current);
-    if (bytes != nullptr && !bytes->blob && *bytes->bytes == value) return;
+    if (bytes != nullptr && !bytes->blob && bytes->bytes && *bytes->bytes == value) return;
   }
-  Put(key, StoredBytes{std::make_shared<const std::string>(value), false});
+  Put(key, StoredBytes{std::make_shared<const std::string>(value), false, nullptr});
+}
+
+bool SqliteStore::SetStringMadeLater(std::string_view key, const std::shared_ptr<LaterText>& text) {
+  const StoredValue* current = Find(key);
+  if (current != nullptr) {
+    const auto* bytes = std::get_if<StoredBytes>(current);
+    if (bytes != nullptr && bytes->later == text) return true;
+  }
+  Put(key, StoredBytes{nullptr, false, text});
+  return true;
 }
 
 bool SqliteStore::Save() {

@@ -63,6 +63,8 @@ class SqliteStore final : public KeyValueStore {
   void SetInt(std::string_view key, std::int32_t value) override;
   void SetFloat(std::string_view key, float value) override;
   void SetString(std::string_view key, std::string_view value) override;
+  // Never makes the text here: the writer thread makes it just before the commit.
+  bool SetStringMadeLater(std::string_view key, const std::shared_ptr<LaterText>& text) override;
 
   // Outside a batch every write is already on its way; false when an earlier commit failed and
   // nothing has stored its keys since. Never waits.

@@ -36,12 +36,13 @@ void Bind(sqlite3_stmt* upsert, const std::string& key, const StoredValue& value
   } else if (const auto* real = std::get_if<double>(&value)) {
     sqlite3_bind_double(upsert, 2, *real);
   } else {
+    // Every later text was made before the transaction began.
     const StoredBytes& bytes = std::get<StoredBytes>(value);
-    const char* data = bytes.bytes->data();
+    const std::string& text = *bytes.Get();
     if (bytes.blob) {
-      sqlite3_bind_blob64(upsert, 2, data, bytes.bytes->size(), kBoundStatic);
+      sqlite3_bind_blob64(upsert, 2, text.data(), text.size(), kBoundStatic);
     } else {
-      sqlite3_bind_text64(upsert, 2, data, bytes.bytes->size(), kBoundStatic, SQLITE_UTF8);
+      sqlite3_bind_text64(upsert, 2, text.data(), text.size(), kBoundStatic, SQLITE_UTF8);
     }
   }
 }
@@ -166,6 +167,14 @@ bool StoreWriter::Write(const StoredEntries& entries, std::string& failure) {
     failure = std::string(doing) + ": " + sqlite::Message(db_, rc);
     return false;
   };
+  // A text that cannot be made refuses the whole commit before it touches the file.
+  for (const auto& [key, value] : entries) {
+    const auto* bytes = std::get_if<StoredBytes>(&value);
+    if (bytes != nullptr && bytes->Get() == nullptr) {
+      failure = "the text of key '" + key + "' could not be made: " + bytes->later->failure();
+      return false;
+    }
+  }
   if (!step(statements_->begin.get(), "cannot begin")) return false;
   bool written = true;
   for (const auto& [key, value] : entries) {

@@ -28,7 +28,7 @@ float Label::PreferredHeight() const {
 }
 
 Label::LayoutKey Label::Key(Vec2 box) const {
-  return {text_, box, font_size, bold, color, horizontal, vertical, wrap, rich_text};
+  return {text_, box, font_size, bold, color, outline, outline_color, horizontal, vertical, wrap, rich_text};
 }
 
 void Label::Draw(UiPainter& painter, const UiPlacement& placement) {
@@ -46,6 +46,7 @@ void Label::Draw(UiPainter& painter, const UiPlacement& placement) {
     TextStyle style = span.style;
     // A fading label fades its tagged colours too.
     if (!(style.color == color)) style.color.a = MultiplyColor(style.color, color).a;
+    style.outline_color.a = MultiplyColor(style.outline_color, color).a;
     painter.DrawText(span.text, style, top_left, placement.scale.y);
   }
 }

@@ -22,11 +22,14 @@ class Label : public UiGraphic {
   VerticalAlign vertical = VerticalAlign::Top;
   bool wrap = true;
   bool rich_text = true;  // off for text the player typed
+  // A dark rim round the glyphs (canvas pixels, 0 for none) for text drawn over the world.
+  int outline = 0;
+  Color outline_color{0, 0, 0, 255};
 
   const std::string& text() const { return text_; }
   void SetText(std::string_view text) { text_ = std::string(text); }
 
-  TextStyle BaseStyle() const { return {font_size, bold, color}; }
+  TextStyle BaseStyle() const { return {font_size, bold, color, outline, outline_color}; }
   // The laid-out lines in a box of `box` canvas units, measured by `measure`.
   TextLayout Layout(Vec2 box, const TextMeasure& measure) const;
   // The height the text needs at the label's current width (for scrolled texts).
@@ -42,6 +45,8 @@ class Label : public UiGraphic {
     int font_size = 0;
     bool bold = false;
     Color color{};
+    int outline = 0;
+    Color outline_color{};
     HorizontalAlign horizontal = HorizontalAlign::Left;
     VerticalAlign vertical = VerticalAlign::Top;
     bool wrap = false;

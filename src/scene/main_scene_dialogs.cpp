@@ -4,6 +4,7 @@
 #include "persistence/update_reward.h"
 #include "platform/core/game_object.h"
 #include "platform/ui/button.h"
+#include "platform/ui/focus_scope.h"
 #include "platform/ui/image.h"
 #include "platform/ui/label.h"
 #include "platform/ui/ui_rect.h"
@@ -34,6 +35,7 @@ engine::GameObject& DialogPanel(engine::GameObject& parent, const char* name, st
   engine::GameObject& dialog = ui::Box(parent, name, {0.5f, 0.5f}, {0.5f, 0.5f}, {0.0f, 0.0f}, size);
   ui::AddImage(dialog, ui_art::kPanel);
   dialog.AddComponent<DialogButtonEvent>();
+  dialog.AddComponent<engine::FocusScope>();
   engine::Label& label = ui::Text(dialog, paths::kMessage, message, kMessageFont);
   label.color = ui_art::kInk;
   label.gameObject().GetComponent<engine::UiRect>()->Stretch(40.0f, 40.0f, 40.0f, 150.0f);
@@ -71,7 +73,10 @@ void BuildReviewDialog(engine::GameObject& dialogs, PopupUiManager& popup) {
   engine::GameObject& dialog = DialogPanel(dialogs, paths::kReviewPopup,
                                            "도토리나라가 재미있으신가요?\n리뷰를 남겨 주시면 큰 힘이 됩니다!");
   DialogButton(dialog, "ReviewButton", "리뷰 쓰기", -150.0f, CallDialog(dialog, &DialogButtonEvent::ReviewButton));
-  DialogButton(dialog, paths::kCloseButton, "다음에", 150.0f, CallDialog(dialog, &DialogButtonEvent::CloseButton));
+  engine::Button& later =
+      DialogButton(dialog, paths::kCloseButton, "다음에", 150.0f, CallDialog(dialog, &DialogButtonEvent::CloseButton));
+  // A hurried Confirm leaves the game running rather than quitting it or leaving for the store.
+  dialog.GetComponent<engine::FocusScope>()->first_focus = later.gameObject().Ref();
   popup.review_popup = dialog.Ref();
 }
 
@@ -79,7 +84,9 @@ void BuildReviewDialog(engine::GameObject& dialogs, PopupUiManager& popup) {
 void BuildQuitDialog(engine::GameObject& dialogs, PopupUiManager& popup) {
   engine::GameObject& dialog = DialogPanel(dialogs, paths::kQuitDialog, "게임을 종료하시겠습니까?");
   DialogButton(dialog, paths::kQuitButton, "종료", -150.0f, CallDialog(dialog, &DialogButtonEvent::QuitButton));
-  DialogButton(dialog, paths::kCloseButton, "취소", 150.0f, CallDialog(dialog, &DialogButtonEvent::CloseButton));
+  engine::Button& stay =
+      DialogButton(dialog, paths::kCloseButton, "취소", 150.0f, CallDialog(dialog, &DialogButtonEvent::CloseButton));
+  dialog.GetComponent<engine::FocusScope>()->first_focus = stay.gameObject().Ref();
   popup.quit_dialog_popup = dialog.Ref();
 }
 

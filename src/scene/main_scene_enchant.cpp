@@ -4,6 +4,7 @@
 #include "items/item_slot_template.h"
 #include "platform/core/game_object.h"
 #include "platform/ui/button.h"
+#include "platform/ui/focus_scope.h"
 #include "platform/ui/grid_layout.h"
 #include "platform/ui/image.h"
 #include "platform/ui/label.h"
@@ -102,6 +103,7 @@ void BuildItems(GameObject& content, EnchantManager& enchant) {
   grid.padding = {kGridPadding, kGridPadding, kGridPadding, kGridPadding};
   view.AddComponent<engine::ScrollList>().SetContent(*folder.GetComponent<engine::UiRect>());
   enchant.content_folder = folder.Ref();
+  content.parent()->GetComponent<engine::FocusScope>()->first_focus = folder.Ref();
   enchant.slot_template = kEnchantItemSlotTemplate;
 
   GameObject& back = ui::Area(right, "InfoBack", 0.0f, kTabHeight + kGridHeight + 24.0f, 0.0f, 100.0f);
@@ -117,6 +119,7 @@ void BuildItems(GameObject& content, EnchantManager& enchant) {
 void BuildDialog(GameObject& window, EnchantManager& enchant) {
   GameObject& modal = ui::Area(window, item_paths::kDialog);
   ui::AddImage(modal, "", kModalShade);
+  modal.AddComponent<engine::FocusScope>();
   GameObject& panel = ui::Box(modal, "Panel", {0.5f, 0.5f}, {0.5f, 0.5f}, {}, {760.0f, 320.0f});
   ui::AddImage(panel, ui_art::kPanel);
   engine::Label& text = ui::Text(panel, paths::kMessage, "", 36);
@@ -135,11 +138,14 @@ void BuildDialog(GameObject& window, EnchantManager& enchant) {
 void BuildEffect(GameObject& window, EnchantManager& enchant) {
   GameObject& effect = ui::Area(window, item_paths::kEffectPanel);
   engine::Image& shade = ui::AddImage(effect, "", {0, 0, 0, 0});
+  // While the effect runs the keys reach nothing behind it.
+  effect.AddComponent<engine::FocusScope>();
   enchant.effect_panel = effect.Ref();
   enchant.effect_bg = shade.RefAs(&shade);
   effect.SetActive(false);
 
   GameObject& result = ui::Area(window, item_paths::kResultPanel);
+  result.AddComponent<engine::FocusScope>();
   enchant.item_panel = result.Ref();
   const engine::ComponentRef<EnchantManager> self = enchant.RefAs(&enchant);
   result.AddComponent<engine::Button>().onClick.AddListener(CallEnchant(self, &EnchantManager::CloseEffectPanel));

@@ -6,6 +6,7 @@
 #include "items/random_box.h"
 #include "platform/core/game_object.h"
 #include "platform/ui/button.h"
+#include "platform/ui/focus_scope.h"
 #include "platform/ui/grid_layout.h"
 #include "platform/ui/image.h"
 #include "platform/ui/label.h"
@@ -65,6 +66,7 @@ std::function<void()> CallInventory(const engine::ComponentRef<InventoryManager>
 GameObject& ModalBox(GameObject& window, const char* name, Vec2 size, engine::Label*& message) {
   GameObject& modal = ui::Area(window, name);
   ui::AddImage(modal, "", kModalShade);
+  modal.AddComponent<engine::FocusScope>();
   GameObject& panel = ui::Box(modal, "Panel", {0.5f, 0.5f}, {0.5f, 0.5f}, {}, size);
   ui::AddImage(panel, ui_art::kPanel);
   engine::Label& text = ui::Text(panel, paths::kMessage, "", 36);
@@ -88,6 +90,7 @@ void BuildSlotGrid(GameObject& content, InventoryManager& inventory) {
   grid.padding = {kGridPadding, kGridPadding, kGridPadding, kGridPadding};
   view.AddComponent<engine::ScrollList>().SetContent(*folder.GetComponent<engine::UiRect>());
   inventory.content_folder = folder.Ref();
+  content.parent()->GetComponent<engine::FocusScope>()->first_focus = folder.Ref();
   inventory.slot_template = kInventorySlotTemplate;
   inventory.none_image = kEmptySlotPicture;
 }
@@ -182,11 +185,14 @@ void BuildSellAndAlertDialogs(GameObject& window, InventoryManager& inventory) {
 void BuildRandomBoxPanels(GameObject& window, RandomBox& box) {
   GameObject& effect = ui::Area(window, item_paths::kEffectPanel);
   engine::Image& shade = ui::AddImage(effect, "", {0, 0, 0, 0});
+  // While the box opens the keys reach nothing behind it.
+  effect.AddComponent<engine::FocusScope>();
   box.effect_panel = effect.Ref();
   box.effect_bg = shade.RefAs(&shade);
   effect.SetActive(false);
 
   GameObject& result = ui::Area(window, item_paths::kResultPanel);
+  result.AddComponent<engine::FocusScope>();
   box.item_panel = result.Ref();
   const engine::ComponentRef<RandomBox> self = box.RefAs(&box);
   // A tap anywhere closes the result.

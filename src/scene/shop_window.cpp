@@ -5,6 +5,7 @@
 #include "platform/core/scene.h"
 #include "platform/core/templates.h"
 #include "platform/ui/button.h"
+#include "platform/ui/focus_scope.h"
 #include "platform/ui/grid_layout.h"
 #include "platform/ui/image.h"
 #include "platform/ui/label.h"
@@ -93,6 +94,8 @@ void BuildShopContent(engine::GameObject& window) {
   engine::GameObject& content = WindowContent(window);
   BuildGoods(content, shop);
   BuildSelection(content, shop);
+  if (auto* scope = window.GetComponent<engine::FocusScope>())
+    scope->first_focus = content.FindChild(growth_paths::kGoodsList)->Ref();
 }
 
 }  // namespace dotori

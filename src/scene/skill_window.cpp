@@ -7,6 +7,7 @@
 #include "platform/core/scene.h"
 #include "platform/core/zero_padded.h"
 #include "platform/ui/button.h"
+#include "platform/ui/focus_scope.h"
 #include "platform/ui/image.h"
 #include "platform/ui/label.h"
 #include "progression/skill_manager.h"
@@ -145,6 +146,8 @@ void BuildSkillContent(engine::GameObject& window) {
   SkillManager& skills = window.AddComponent<SkillManager>();
   engine::GameObject& content = WindowContent(window);
   BuildSkillList(content, skills);
+  if (auto* scope = window.GetComponent<engine::FocusScope>())
+    scope->first_focus = content.FindChild(growth_paths::kSkillList)->Ref();
   BuildSelection(content, skills);
   BuildActivePanel(content, skills);
   BuildSkillDialogs(content, skills);

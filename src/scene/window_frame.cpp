@@ -4,6 +4,7 @@
 
 #include "platform/core/game_object.h"
 #include "platform/ui/button.h"
+#include "platform/ui/focus_scope.h"
 #include "platform/ui/image.h"
 #include "platform/ui/label.h"
 #include "scene/main_scene_paths.h"
@@ -26,6 +27,8 @@ engine::GameObject& BuildWindowFrame(engine::GameObject& parent, std::string nam
   engine::GameObject& window = ui::Box(parent, std::move(name), {0.5f, 0.5f}, {0.5f, 0.5f}, offset, size);
   // The panel catches taps, so nothing behind an open window hears them.
   ui::AddImage(window, ui_art::kPanel);
+  // Its buttons are reached with the keys and the pad too.
+  window.AddComponent<engine::FocusScope>();
   engine::GameObject& title_object =
       ui::Box(window, paths::kTitle, {0.5f, 0.0f}, {0.5f, 0.0f}, {0.0f, 0.0f}, {size.x - 2.0f * kCloseSize, kTitleHeight});
   engine::Label& title_text = ui::AddLabel(title_object, title, kTitleFont);
@@ -35,7 +38,8 @@ engine::GameObject& BuildWindowFrame(engine::GameObject& parent, std::string nam
   if (on_close) {
     engine::GameObject& close = ui::Box(window, paths::kCloseButton, {1.0f, 0.0f}, {1.0f, 0.0f}, {-16.0f, 16.0f},
                                         {kCloseSize, kCloseSize});
-    ui::AddButton(close, ui_art::kButton, "X", kCloseFont, std::move(on_close));
+    // Back closes the window from the keys and the pad, so their selection never lands on it.
+    ui::AddButton(close, ui_art::kButton, "X", kCloseFont, std::move(on_close)).focusable = false;
   }
 
   ui::Area(window, paths::kContent, kMargin, kTitleHeight + 16.0f, kMargin, kMargin);

@@ -4,6 +4,7 @@
 
 #include "platform/core/game_object.h"
 #include "platform/ui/button.h"
+#include "platform/ui/focus_scope.h"
 #include "platform/ui/label.h"
 #include "scene/main_scene_paths.h"
 #include "scene/ui_art.h"
@@ -37,6 +38,7 @@ engine::Label& WindowDialog(engine::GameObject& parent, std::string name, std::s
                             engine::GameObject** dialog_out) {
   engine::GameObject& dialog = Box(parent, std::move(name), {0.5f, 0.5f}, {0.5f, 0.5f}, {0.0f, 0.0f}, kDialogSize);
   AddImage(dialog, ui_art::kPanel);
+  dialog.AddComponent<engine::FocusScope>();
   engine::GameObject& text = Box(dialog, paths::kMessage, {0.5f, 0.0f}, {0.5f, 0.0f}, {0.0f, 40.0f},
                                  {kDialogSize.x - 80.0f, kDialogSize.y - 170.0f});
   engine::Label& label = AddLabel(text, message, kDialogFont);

@@ -29,7 +29,8 @@ void PopupUiManager::Awake() {
 }
 
 void PopupUiManager::Update() {
-  if (engine::Actions::Pressed(engine::Action::Back)) Back();
+  // A menu's cancel (the pad's B) closes it as Back does.
+  if (engine::Actions::Pressed(engine::Action::Back) || engine::Actions::Pressed(engine::Action::Cancel)) Back();
 }
 
 void PopupUiManager::OnDestroy() { instance.Release(this); }

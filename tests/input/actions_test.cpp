@@ -20,7 +20,8 @@ class ActionsTest : public ::testing::Test {
   static void NextFrame() { Input::BeginFrame(); }
 };
 
-// Every action the game reads, with the keys and pad buttons that feed it by default.
+// Every action the game reads, with the keys and pad buttons that feed it by default, heard in
+// its own context (a menu open or not).
 TEST_F(ActionsTest, TheDefaultKeysAndPadButtonsFeedTheirActions) {
   struct Case {
     Action action;
@@ -28,11 +29,11 @@ TEST_F(ActionsTest, TheDefaultKeysAndPadButtonsFeedTheirActions) {
     std::vector<PadButton> pads;
   };
   const std::vector<Case> cases = {
-      {Action::Jump, {Key::Space}, {PadButton::Jump}},
-      {Action::Attack, {Key::A}, {PadButton::Attack}},
-      {Action::Skill1, {Key::Num1}, {PadButton::Skill1}},
-      {Action::Skill2, {Key::Num2}, {PadButton::Skill2}},
-      {Action::Skill3, {Key::Num3}, {PadButton::Skill3}},
+      {Action::Jump, {Key::Space}, {PadButton::A}},
+      {Action::Attack, {Key::A}, {PadButton::X, PadButton::B}},
+      {Action::Skill1, {Key::Num1}, {PadButton::LeftShoulder}},
+      {Action::Skill2, {Key::Num2}, {PadButton::RightShoulder}},
+      {Action::Skill3, {Key::Num3}, {PadButton::Y}},
       {Action::Potion, {Key::D}, {}},
       {Action::Magnet, {Key::S}, {}},
       {Action::Auto, {Key::Tab}, {}},
@@ -41,11 +42,23 @@ TEST_F(ActionsTest, TheDefaultKeysAndPadButtonsFeedTheirActions) {
       {Action::MoveRight, {Key::Right}, {}},
       {Action::MoveUp, {Key::Up}, {}},
       {Action::MoveDown, {Key::Down}, {}},
+      {Action::Confirm, {Key::Enter, Key::Space}, {PadButton::A}},
+      {Action::Cancel, {}, {PadButton::B}},
+      {Action::MenuLeft, {Key::Left}, {}},
+      {Action::MenuRight, {Key::Right}, {}},
+      {Action::MenuUp, {Key::Up}, {}},
+      {Action::MenuDown, {Key::Down}, {}},
   };
   ASSERT_EQ(cases.size(), kActionCount);
   for (const Case& c : cases) {
+    const bool menu = Actions::IsMenuAction(c.action);
+    auto in_context = [menu] {
+      Actions::Reset();
+      if (menu) Actions::OpenMenu();
+    };
     for (Key key : c.keys) {
       Input::Reset();
+      in_context();
       Input::SetKey(key, true);
       EXPECT_TRUE(Actions::Pressed(c.action)) << ActionName(c.action) << " " << KeyName(key);
       EXPECT_TRUE(Actions::Held(c.action)) << ActionName(c.action);
@@ -57,6 +70,7 @@ TEST_F(ActionsTest, TheDefaultKeysAndPadButtonsFeedTheirActions) {
     }
     for (PadButton pad : c.pads) {
       Input::Reset();
+      in_context();
       Input::SetPadButton(pad, true);
       EXPECT_TRUE(Actions::Pressed(c.action)) << ActionName(c.action);
       NextFrame();
@@ -66,16 +80,100 @@ TEST_F(ActionsTest, TheDefaultKeysAndPadButtonsFeedTheirActions) {
   }
 }
 
+// A key both use feeds only the menu's action while a menu is open; a key of the field alone
+// still works behind a window, and Back is heard in both.
+TEST_F(ActionsTest, AnOpenMenuTakesTheSharedKeysFromTheField) {
+  Input::SetKey(Key::Left, true);
+  Input::SetKey(Key::Space, true);
+  Input::SetKey(Key::Escape, true);
+  Input::SetKey(Key::Num1, true);
+  Input::SetPadButton(PadButton::B, true);
+  Input::SetPadAxes({-1.0f, 0.0f});
+  EXPECT_TRUE(Actions::Held(Action::MoveLeft));
+  EXPECT_TRUE(Actions::Pressed(Action::Jump));
+  EXPECT_TRUE(Actions::Pressed(Action::Attack));
+  EXPECT_FALSE(Actions::Held(Action::MenuLeft));
+  EXPECT_FALSE(Actions::Pressed(Action::Confirm));
+  EXPECT_FALSE(Actions::Pressed(Action::Cancel));
+  EXPECT_EQ(Actions::MoveAxis(), (Vec2{-1.0f, 0.0f}));
+
+  Actions::OpenMenu();
+  Actions::OpenMenu();  // a dialog over a window
+  EXPECT_FALSE(Actions::Held(Action::MoveLeft));
+  EXPECT_FALSE(Actions::Pressed(Action::Jump));
+  EXPECT_FALSE(Actions::Pressed(Action::Attack));  // the pad's B cancels now
+  EXPECT_TRUE(Actions::Pressed(Action::Skill1));
+  Input::SetPadButton(PadButton::X, true);
+  EXPECT_TRUE(Actions::Pressed(Action::Attack));
+  Input::SetPadButton(PadButton::X, false);
+  Input::SetKey(Key::A, true);
+  EXPECT_TRUE(Actions::Pressed(Action::Attack));
+  Input::SetKey(Key::A, false);
+  EXPECT_TRUE(Actions::Held(Action::MenuLeft));
+  EXPECT_TRUE(Actions::Pressed(Action::Confirm));
+  EXPECT_TRUE(Actions::Pressed(Action::Cancel));
+  EXPECT_TRUE(Actions::Pressed(Action::Back));
+  EXPECT_EQ(Actions::MoveAxis(), (Vec2{}));  // the pad's stick steps the menu instead
+  // The on-screen stick is a touch beside the window: it still walks.
+  const SubscriptionId stick = Actions::SetStick([] { return Vec2{1.0f, 0.0f}; });
+  EXPECT_EQ(Actions::MoveAxis(), (Vec2{1.0f, 0.0f}));
+  Actions::ClearStick(stick);
+
+  Actions::CloseMenu();
+  EXPECT_TRUE(Actions::MenuOpen());
+  Actions::CloseMenu();
+  Actions::CloseMenu();  // one close too many is harmless
+  EXPECT_FALSE(Actions::MenuOpen());
+  EXPECT_TRUE(Actions::Held(Action::MoveLeft));
+  Actions::OpenMenu();
+  EXPECT_TRUE(Actions::MenuOpen());
+  Actions::Reset();
+  EXPECT_FALSE(Actions::MenuOpen());
+}
+
+// The d-pad and the stick press the pad's direction buttons past half way and let them go under
+// a third, so a stick resting near the edge does not step a menu again and again.
+TEST_F(ActionsTest, ThePadsAxesPressItsDirectionButtons) {
+  struct Step {
+    Vec2 axes;
+    bool left, right, up, down;
+    bool right_pressed;
+  };
+  const std::vector<Step> steps = {
+      {{0.0f, 0.0f}, false, false, false, false, false},
+      {{0.49f, 0.0f}, false, false, false, false, false},
+      {{0.5f, 0.0f}, false, true, false, false, true},
+      {{0.4f, 0.0f}, false, true, false, false, false},  // held above the release point
+      {{0.35f, 0.0f}, false, false, false, false, false},
+      {{0.6f, 0.7f}, false, true, true, false, true},  // a diagonal holds two
+      {{-1.0f, -1.0f}, true, false, false, true, false},
+  };
+  for (const Step& s : steps) {
+    NextFrame();
+    Input::SetPadAxes(s.axes);
+    EXPECT_EQ(Input::PadButtonHeld(PadButton::Left), s.left) << s.axes.x << "," << s.axes.y;
+    EXPECT_EQ(Input::PadButtonHeld(PadButton::Right), s.right) << s.axes.x << "," << s.axes.y;
+    EXPECT_EQ(Input::PadButtonHeld(PadButton::Up), s.up) << s.axes.x << "," << s.axes.y;
+    EXPECT_EQ(Input::PadButtonHeld(PadButton::Down), s.down) << s.axes.x << "," << s.axes.y;
+    EXPECT_EQ(Input::PadButtonDown(PadButton::Right), s.right_pressed) << s.axes.x << "," << s.axes.y;
+  }
+  // The backend publishing its buttons cannot let a direction go behind the axes' back.
+  Input::SetPadButton(PadButton::Left, false);
+  Input::SetPadButton(PadButton::Right, true);
+  EXPECT_TRUE(Input::PadButtonHeld(PadButton::Left));
+  EXPECT_FALSE(Input::PadButtonHeld(PadButton::Right));
+}
+
 TEST_F(ActionsTest, AKeyAndAPadButtonFeedOneActionHeldWhileEitherIs) {
   Input::SetKey(Key::Space, true);
   NextFrame();
-  Input::SetPadButton(PadButton::Jump, true);
+  Input::SetPadButton(PadButton::A, true);
   EXPECT_TRUE(Actions::Pressed(Action::Jump));  // the pad's press is a new one
   NextFrame();
   Input::SetKey(Key::Space, false);
   EXPECT_FALSE(Actions::Pressed(Action::Jump));
   EXPECT_TRUE(Actions::Held(Action::Jump));
-  Input::SetPadButton(PadButton::Jump, false);
+  Input::SetPadButton(PadButton::A, false);
   EXPECT_FALSE(Actions::Held(Action::Jump));
 }
 
@@ -87,7 +185,7 @@ TEST_F(ActionsTest, BindingsAreDataAndARemapCountsAtOnce) {
   Actions::SetBindings(bindings);
 
   Input::SetKey(Key::Space, true);
-  Input::SetPadButton(PadButton::Jump, true);
+  Input::SetPadButton(PadButton::A, true);
   EXPECT_FALSE(Actions::Pressed(Action::Jump));
   Input::SetKey(Key::W, true);
   EXPECT_TRUE(Actions::Pressed(Action::Jump));

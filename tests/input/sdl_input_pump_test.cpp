@@ -7,6 +7,7 @@
 #include <utility>
 #include <vector>
 
+#include "platform/input/actions.h"
 #include "platform/input/input.h"
 #include "platform/sdl/sdl_input_pump.h"
 
@@ -377,15 +378,15 @@ TEST_F(SdlInputPumpTest, TheDpadWinsOnTheAxisItPresses) {
   EXPECT_FLOAT_EQ(Input::PadAxes().y, 0.0f);
 }
 
-TEST_F(SdlInputPumpTest, FaceAndShoulderButtonsAreTheGamesActions) {
+TEST_F(SdlInputPumpTest, FaceAndShoulderButtonsAreThePadsButtons) {
   const SDL_JoystickID pad = 4;
   const std::vector<std::pair<SDL_GameControllerButton, PadButton>> cases = {
-      {SDL_CONTROLLER_BUTTON_A, PadButton::Jump},
-      {SDL_CONTROLLER_BUTTON_X, PadButton::Attack},
-      {SDL_CONTROLLER_BUTTON_B, PadButton::Attack},
-      {SDL_CONTROLLER_BUTTON_LEFTSHOULDER, PadButton::Skill1},
-      {SDL_CONTROLLER_BUTTON_RIGHTSHOULDER, PadButton::Skill2},
-      {SDL_CONTROLLER_BUTTON_Y, PadButton::Skill3},
+      {SDL_CONTROLLER_BUTTON_A, PadButton::A},
+      {SDL_CONTROLLER_BUTTON_X, PadButton::X},
+      {SDL_CONTROLLER_BUTTON_B, PadButton::B},
+      {SDL_CONTROLLER_BUTTON_Y, PadButton::Y},
+      {SDL_CONTROLLER_BUTTON_LEFTSHOULDER, PadButton::LeftShoulder},
+      {SDL_CONTROLLER_BUTTON_RIGHTSHOULDER, PadButton::RightShoulder},
       {SDL_CONTROLLER_BUTTON_START, PadButton::Start},
       {SDL_CONTROLLER_BUTTON_BACK, PadButton::Back},
   };
@@ -403,13 +404,26 @@ TEST_F(SdlInputPumpTest, FaceAndShoulderButtonsAreTheGamesActions) {
 
 TEST_F(SdlInputPumpTest, XAndBTogetherAreOneAttackUntilBothAreReleased) {
   const SDL_JoystickID pad = 4;
+  Actions::Reset();
   Frame({Button(true, pad, SDL_CONTROLLER_BUTTON_X)});
+  EXPECT_TRUE(Actions::Pressed(Action::Attack));
   Frame({Button(true, pad, SDL_CONTROLLER_BUTTON_B)});
-  EXPECT_FALSE(Input::PadButtonDown(PadButton::Attack));
+  EXPECT_TRUE(Actions::Held(Action::Attack));
   Frame({Button(false, pad, SDL_CONTROLLER_BUTTON_X)});
-  EXPECT_TRUE(Input::PadButtonHeld(PadButton::Attack));
+  EXPECT_TRUE(Actions::Held(Action::Attack));
   Frame({Button(false, pad, SDL_CONTROLLER_BUTTON_B)});
-  EXPECT_FALSE(Input::PadButtonHeld(PadButton::Attack));
+  EXPECT_FALSE(Actions::Held(Action::Attack));
+}
+
+TEST_F(SdlInputPumpTest, TheDpadPressesTheDirectionButtonsAMenuStepsOn) {
+  const SDL_JoystickID pad = 4;
+  Frame({Button(true, pad, SDL_CONTROLLER_BUTTON_DPAD_DOWN)});
+  EXPECT_TRUE(Input::PadButtonDown(PadButton::Down));
+  Frame({Button(true, pad, SDL_CONTROLLER_BUTTON_A)});  // publishing the buttons keeps it held
+  EXPECT_FALSE(Input::PadButtonDown(PadButton::Down));
+  EXPECT_TRUE(Input::PadButtonHeld(PadButton::Down));
+  Frame({Button(false, pad, SDL_CONTROLLER_BUTTON_DPAD_DOWN)});
+  EXPECT_FALSE(Input::PadButtonHeld(PadButton::Down));
 }
 
 TEST_F(SdlInputPumpTest, UnpluggingAPadLetsGoOfItsButtonsAndStick) {
@@ -420,7 +434,7 @@ TEST_F(SdlInputPumpTest, UnpluggingAPadLetsGoOfItsButtonsAndStick) {
   removed.cdevice.which = pad;
   Frame({removed});
   EXPECT_FALSE(Input::PadConnected());
-  EXPECT_FALSE(Input::PadButtonHeld(PadButton::Jump));
+  EXPECT_FALSE(Input::PadButtonHeld(PadButton::A));
   EXPECT_FLOAT_EQ(Input::PadAxes().x, 0.0f);
 }
 
@@ -439,12 +453,12 @@ TEST_F(SdlInputPumpTest, APadPluggedInWhileRunningIsOpenedAndRead) {
   SDL_JoystickSetVirtualButton(stick, SDL_CONTROLLER_BUTTON_A, SDL_PRESSED);
   pump_->Pump();
   EXPECT_FLOAT_EQ(Input::PadAxes().x, -1.0f);
-  EXPECT_TRUE(Input::PadButtonDown(PadButton::Jump));
+  EXPECT_TRUE(Input::PadButtonDown(PadButton::A));
 
   SDL_JoystickDetachVirtual(index);
   pump_->Pump();
   EXPECT_FALSE(Input::PadConnected());
-  EXPECT_FALSE(Input::PadButtonHeld(PadButton::Jump));
+  EXPECT_FALSE(Input::PadButtonHeld(PadButton::A));
   EXPECT_FLOAT_EQ(Input::PadAxes().x, 0.0f);
 }
 

@@ -213,18 +213,19 @@ TEST_F(ScreenTest, MainSceneHudOpensAndClosesAWindow) {
 // The field in the window: after twelve seconds of attacking where the mobs turn, the scene has
 // mobs, drops on the ground and the character in the middle of a swing. The character swings from
 // the floor's right end, facing left, where the turning mobs still touch it: with this seed twelve
-// seconds leave a new character more than half its HP.
+// seconds of swinging leave a new character standing.
 TEST_F(ScreenTest, FieldShowsMobsDropsAndTheCharacterAttacking) {
   ASSERT_NE(std::getenv("DISPLAY"), nullptr) << "run under xvfb-run";
   std::ostringstream script;
-  script << "hold Right\nwait 5.5\nrelease Right\npress Left\nclick Canvas/Dialogs/UpdateDialog/OkButton\nwait 0.2\n"
-            "click Canvas/Popups/TutorialPopup/CloseButton\nwait 6\n";
+  // The arrows step a window's selection while one is open: the first launch's windows close first.
+  script << "wait 5.5\nclick Canvas/Dialogs/UpdateDialog/OkButton\nwait 0.2\n"
+            "click Canvas/Popups/TutorialPopup/CloseButton\nhold Right\nwait 5.5\nrelease Right\npress Left\nwait 6\n";
   for (int i = 0; i < 30; ++i) script << "press A\nwait 0.4\n";
   script << "wait 1\npress A\nwait 0.12\n";
   const fs::path script_path = folder_ / "hunt.script";
   std::ofstream(script_path) << script.str();
   const fs::path shot = folder_ / "field.png";
-  const std::string command = std::string(DOTORI_EXECUTABLE) + " --seed 11 --dump-state --data-dir " +
+  const std::string command = std::string(DOTORI_EXECUTABLE) + " --seed 36 --dump-state --data-dir " +
                               (folder_ / "data").string() + " --script " + script_path.string() +
                               " --screenshot " + shot.string() + " 2>/dev/null";
   const RunResult run = RunCommand(command);

@@ -22,19 +22,21 @@
 #include "platform/input/input.h"
 #include "platform/input/null_device_services.h"
 #include "platform/physics/capsule_collider_2d.h"
+#include "platform/render/animator.h"
 #include "platform/render/graphics.h"
 #include "platform/render/render_system.h"
-#include "platform/render/animator.h"
 #include "platform/sdl/sdl_fonts.h"
 #include "platform/sdl/sdl_input_pump.h"
 #include "platform/sdl/sdl_render_device.h"
 #include "platform/sdl/sdl_window.h"
 #include "platform/store/in_memory_store.h"
+#include "platform/ui/button.h"
 #include "platform/ui/ui_rect.h"
-#include "shell/build_config.h"
-#include "shell/game_manager.h"
+#include "platform/ui/ui_system.h"
 #include "scene/main_scene.h"
 #include "scene/main_scene_paths.h"
+#include "shell/build_config.h"
+#include "shell/game_manager.h"
 
 namespace dotori {
 namespace {
@@ -201,6 +203,47 @@ TEST_F(WindowInputTest, EscapeClosesTheTopWindowsThenAsksToQuitAndTheAnswerQuits
 
 // A thumb holds the stick down while a second finger taps attack; then, on a platform, a finger
 // on the jump button drops the seated character through it: touch alone, as on a phone.
+// The inventory used through SDL's key events: the arrows move the selection through the slots
+// (drawn with its frame), Enter taps the slot, and the character stays where it stood. The quit
+// question starts on its safe answer, so Escape then Enter never quits.
+TEST_F(WindowInputTest, TheArrowsAndEnterUseTheInventoryAndTheQuitQuestionStartsOnCancel) {
+  CloseTheFirstLaunchWindows();
+  const std::string button = std::string(paths::kMenuButtons) + "/" + paths::kInventoryButton;
+  Frame({Finger(SDL_FINGERDOWN, 1, Centre(button))});
+  Frame({Finger(SDL_FINGERUP, 1, Centre(button))});
+  ASSERT_TRUE(Shown(std::string(paths::kPopups) + "/" + paths::kInventoryPopup));
+  const float x = Object(field_names::kPlayer).position().x;
+  auto focused = [this] {
+    engine::Button* b = scene_->Service<engine::UiSystem>().focus().focused();
+    return b != nullptr ? b->gameObject().name() : std::string();
+  };
+  Frame();  // the selection comes to the window opened by the last frame's tap
+  EXPECT_EQ(focused(), "0");
+  PressKey(SDL_SCANCODE_DOWN);
+  EXPECT_EQ(focused(), "6");
+  PressKey(SDL_SCANCODE_UP);
+  PressKey(SDL_SCANCODE_RIGHT);
+  EXPECT_EQ(focused(), "1");
+  PressKey(SDL_SCANCODE_LEFT);
+  EXPECT_EQ(focused(), "0");  // the first-launch kit's sword
+  EXPECT_TRUE(scene_->Service<engine::UiSystem>().focus().frame_shown());
+  PressKey(SDL_SCANCODE_RETURN);
+  const std::string slot =
+      std::string(paths::kPopups) + "/" + paths::kInventoryPopup + "/" + paths::kContent + "/SlotList/Slots/0/Selected";
+  EXPECT_TRUE(Shown(slot)) << "Enter did not tap the slot";
+  EXPECT_FLOAT_EQ(Object(field_names::kPlayer).position().x, x) << "the arrows walked the character too";
+  if (const char* shot = std::getenv("DOTORI_FOCUS_SHOT")) Screenshot(shot);
+  PressKey(SDL_SCANCODE_ESCAPE);
+  EXPECT_FALSE(Shown(std::string(paths::kPopups) + "/" + paths::kInventoryPopup));
+
+  PressKey(SDL_SCANCODE_ESCAPE);
+  const std::string question = std::string(paths::kDialogs) + "/" + paths::kQuitDialog;
+  ASSERT_TRUE(Shown(question));
+  PressKey(SDL_SCANCODE_RETURN);
+  EXPECT_FALSE(Shown(question));
+  EXPECT_FALSE(services_->QuitRequested());
+}
+
 TEST_F(WindowInputTest, TwoFingersAtOnceAndSittingAndDroppingThroughWithTheStick) {
   CloseTheFirstLaunchWindows();
   Seconds(PlayerController::SKILL_TERM);

@@ -5,7 +5,7 @@
 
 #include "data/data_manager.h"
 #include "field/mob_respawn.h"
-#include "main_scene_fixture.h"
+#include "../scene/main_scene_fixture.h"
 #include "persistence/prefs_database.h"
 #include "platform/ui/button.h"
 #include "platform/ui/label.h"

@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "main_scene_fixture.h"
+#include "../scene/main_scene_fixture.h"
 #include "persistence/prefs_database.h"
 #include "platform/input/input.h"
 #include "platform/ui/button.h"

@@ -3,6 +3,7 @@
 #include "platform/core/log.h"
 #include "platform/core/random.h"
 #include "platform/core/time.h"
+#include "platform/input/actions.h"
 #include "platform/input/input.h"
 #include "shell/game_manager.h"
 #include "shell/save_failure_notice.h"
@@ -10,12 +11,13 @@
 namespace test_support {
 
 // Puts the process-wide state back as a fresh run has it: the clock at zero and unscaled, no
-// input held, the random source without a forced result, the log to standard error with its
+// input held, the default key bindings and no menu open, the random source without a forced result, the log to standard error with its
 // once-only keys forgotten, and the run flags that survive a scene reload.
 inline void ResetGlobalState() {
   engine::Time::ResetForTests();
   engine::Time::SetTimeScale(1.0f);
   engine::Input::Reset();
+  engine::Actions::Reset();
   engine::Random::ClearOverride();
   engine::SetLogSink({});
   engine::ResetLogOnce();

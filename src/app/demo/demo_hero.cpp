@@ -44,7 +44,7 @@ void DemoHero::Update() {
   engine::Vec2 v = body->velocity();
   v.x = move * kWalkSpeed;
   body->SetVelocity(v);
-  if (grounded_ && (Input::GetKeyDown(Key::Space) || Input::PadButtonDown(engine::PadButton::Jump))) {
+  if (grounded_ && (Input::GetKeyDown(Key::Space) || Input::PadButtonDown(engine::PadButton::A))) {
     body->AddImpulse({0.0f, kJumpImpulse});
   }
   if (grounded_ && Input::GetKeyDown(Key::Down)) world.DropThrough(*body);

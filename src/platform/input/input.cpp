@@ -52,6 +52,23 @@ PointerState* Touch(PointerId id) {
 }
 std::size_t Index(PadButton b) { return static_cast<std::size_t>(b); }
 
+bool IsDirection(PadButton b) { return Index(b) >= Index(PadButton::Left) && Index(b) < kPad; }
+
+// A direction goes down past half way and comes up again under a third, so a stick resting near
+// the threshold does not chatter.
+constexpr float kDirectionPress = 0.5f;
+constexpr float kDirectionRelease = 0.35f;
+
+void SetPadHeld(InputState& s, PadButton b, bool down) {
+  if (down && !s.pad_held[Index(b)]) s.pad_down[Index(b)] = true;
+  s.pad_held[Index(b)] = down;
+}
+
+void FollowAxis(InputState& s, PadButton b, float travel) {
+  const bool held = s.pad_held[Index(b)];
+  SetPadHeld(s, b, held ? travel > kDirectionRelease : travel >= kDirectionPress);
+}
+
 }  // namespace
 
 std::string_view KeyName(Key key) { return Index(key) < kKeys ? kKeyNames[Index(key)] : "?"; }
@@ -131,13 +148,17 @@ void Input::SetPointerPosition(Vec2 canvas_position) { State().pointer.position 
 void Input::AddWheel(float amount) { State().pointer.wheel += amount; }
 
 void Input::SetPadAxes(Vec2 axes) {
-  State().pad_axes = {std::clamp(axes.x, -1.0f, 1.0f), std::clamp(axes.y, -1.0f, 1.0f)};
+  InputState& s = State();
+  s.pad_axes = {std::clamp(axes.x, -1.0f, 1.0f), std::clamp(axes.y, -1.0f, 1.0f)};
+  FollowAxis(s, PadButton::Left, -s.pad_axes.x);
+  FollowAxis(s, PadButton::Right, s.pad_axes.x);
+  FollowAxis(s, PadButton::Up, s.pad_axes.y);
+  FollowAxis(s, PadButton::Down, -s.pad_axes.y);
 }
 
 void Input::SetPadButton(PadButton b, bool down) {
-  InputState& s = State();
-  if (down && !s.pad_held[Index(b)]) s.pad_down[Index(b)] = true;
-  s.pad_held[Index(b)] = down;
+  if (Index(b) >= kPad || IsDirection(b)) return;
+  SetPadHeld(State(), b, down);
 }
 
 void Input::SetPadConnected(bool connected) { State().pad_connected = connected; }

@@ -20,8 +20,24 @@ std::string_view KeyName(Key key);
 // "Left", "Space", "A", "1" ... as scripts and logs spell them; false when unknown.
 bool ParseKey(std::string_view name, Key& out);
 
-// Buttons of a game controller, mapped by the backend from SDL's game-controller layout.
-enum class PadButton : std::uint8_t { Jump, Attack, Skill1, Skill2, Skill3, Start, Back, Count };
+// Buttons of a game controller, named as on an Xbox pad; the backend maps SDL's game-controller
+// layout onto them. Left, Right, Up and Down are no buttons of their own: they follow the pad's
+// axes (the d-pad or the left stick pushed past half way), so a menu can step on them.
+enum class PadButton : std::uint8_t {
+  A,
+  B,
+  X,
+  Y,
+  LeftShoulder,
+  RightShoulder,
+  Start,
+  Back,
+  Left,
+  Right,
+  Up,
+  Down,
+  Count
+};
 
 // Tells pointers apart: the mouse is kMousePointer, every finger on a touch screen has its own.
 using PointerId = std::int64_t;
@@ -73,7 +89,9 @@ class Input {
   static void SetTouchDown(PointerId id, bool down, Vec2 canvas_position);
   static void SetTouchPosition(PointerId id, Vec2 canvas_position);
   static void AddWheel(float amount);
+  // Also presses and lets go the four direction buttons.
   static void SetPadAxes(Vec2 axes);
+  // The direction buttons follow the axes alone: setting one here does nothing.
   static void SetPadButton(PadButton b, bool down);
   static void SetPadConnected(bool connected);
   static void AddText(std::string_view utf8);

@@ -40,12 +40,12 @@ std::optional<Key> KeyFor(SDL_Scancode code) {
 
 std::optional<PadButton> PadButtonFor(int button) {
   switch (button) {
-    case SDL_CONTROLLER_BUTTON_A: return PadButton::Jump;
-    case SDL_CONTROLLER_BUTTON_X:
-    case SDL_CONTROLLER_BUTTON_B: return PadButton::Attack;
-    case SDL_CONTROLLER_BUTTON_LEFTSHOULDER: return PadButton::Skill1;
-    case SDL_CONTROLLER_BUTTON_RIGHTSHOULDER: return PadButton::Skill2;
-    case SDL_CONTROLLER_BUTTON_Y: return PadButton::Skill3;
+    case SDL_CONTROLLER_BUTTON_A: return PadButton::A;
+    case SDL_CONTROLLER_BUTTON_B: return PadButton::B;
+    case SDL_CONTROLLER_BUTTON_X: return PadButton::X;
+    case SDL_CONTROLLER_BUTTON_Y: return PadButton::Y;
+    case SDL_CONTROLLER_BUTTON_LEFTSHOULDER: return PadButton::LeftShoulder;
+    case SDL_CONTROLLER_BUTTON_RIGHTSHOULDER: return PadButton::RightShoulder;
     case SDL_CONTROLLER_BUTTON_START: return PadButton::Start;
     case SDL_CONTROLLER_BUTTON_BACK: return PadButton::Back;
     default: return std::nullopt;

@@ -33,15 +33,14 @@ struct PumpResult {
 //
 // Game controllers (SDL's game-controller layout, named as on an Xbox pad), plugged in or out
 // at any time:
-//   A                        -> PadButton::Jump
-//   X or B                   -> PadButton::Attack
-//   left shoulder (LB)       -> PadButton::Skill1
-//   right shoulder (RB)      -> PadButton::Skill2
-//   Y                        -> PadButton::Skill3
+//   A, B, X, Y               -> PadButton::A, B, X, Y
+//   left shoulder (LB)       -> PadButton::LeftShoulder
+//   right shoulder (RB)      -> PadButton::RightShoulder
 //   Start                    -> PadButton::Start
 //   Back (View, Select)      -> PadButton::Back
 //   left stick, d-pad        -> Input::PadAxes (right and up positive); the stick has a round
-//                               dead zone, and on each axis the d-pad, when pressed, wins.
+//                               dead zone, and on each axis the d-pad, when pressed, wins;
+//                               the axes also press PadButton::Left, Right, Up and Down.
 // With several pads the buttons of all count and the axes come from the one pushed furthest.
 class SdlInputPump {
  public:

@@ -18,6 +18,8 @@ class Button : public UiWidget {
   Color normal_tint = Color::White();
   Color pressed_tint{200, 200, 200, 255};
   Color disabled_tint{200, 200, 200, 128};
+  // Whether the keyboard's and the pad's selection may land on it (see UiFocus).
+  bool focusable = true;
 
   bool interactable() const { return interactable_; }
   void SetInteractable(bool interactable);

@@ -135,6 +135,7 @@ void UiSystem::DrawCanvas(RenderDevice& device, const CanvasMapping& mapping) {
     return sprites != nullptr ? sprites->Get(path) : SpriteFrame{};
   });
   for (Canvas* canvas : OrderedCanvases()) DrawNode(canvas->gameObject(), Canvas::RootPlacement(), painter);
+  focus_.Draw(painter);
 }
 
 void UiSystem::DrawNode(GameObject& object, const UiPlacement& parent, UiPainter& painter) {
@@ -331,6 +332,7 @@ bool UiSystem::WantsTextInput() const {
 
 void UiSystem::LateFrame() {
   LayoutAll();
+  focus_.Update(OrderedCanvases());
   RoutePointer();
 }
 

@@ -7,6 +7,7 @@
 #include "platform/input/input.h"
 #include "platform/render/canvas_pass.h"
 #include "platform/ui/text_layout.h"
+#include "platform/ui/ui_focus.h"
 #include "platform/ui/ui_rect.h"
 
 namespace engine {
@@ -26,7 +27,8 @@ class UiWidget;
 // picture or text marked as a raycast target, or a widget) and from there to the nearest widget
 // up the hierarchy that takes it; nothing behind it hears that press.
 //
-// Widgets hear the pointer once a frame, after the components' updates. Their callbacks may
+// Widgets hear the pointer once a frame, after the components' updates and after the menu keys
+// have moved or clicked the selection (UiFocus). Their callbacks may
 // show, hide or remove objects; a scene change from a callback must go through RequestLoad.
 class UiSystem : public SceneService, public CanvasPass {
  public:
@@ -62,6 +64,9 @@ class UiSystem : public SceneService, public CanvasPass {
   TextMeasure Measure() const;
   static TextMeasure ApproximateMeasure();
 
+  // The keyboard's and the pad's selection in the top-most window.
+  UiFocus& focus() { return focus_; }
+
   // SceneService.
   void LateFrame() override;
   // CanvasPass.
@@ -94,6 +99,7 @@ class UiSystem : public SceneService, public CanvasPass {
   std::vector<ComponentRef<Canvas>> canvases_;
   std::vector<Capture> captures_;
   ComponentRef<UiWidget> focused_;  // the widget the last press went to
+  UiFocus focus_;
 };
 
 }  // namespace engine

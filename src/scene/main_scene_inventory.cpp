@@ -12,6 +12,7 @@
 #include "platform/ui/label.h"
 #include "platform/ui/scroll_list.h"
 #include "platform/ui/ui_rect.h"
+#include "scene/growth_windows.h"
 #include "scene/item_window_paths.h"
 #include "scene/main_scene_areas.h"
 #include "scene/main_scene_paths.h"
@@ -212,6 +213,16 @@ void BuildRandomBoxPanels(GameObject& window, RandomBox& box) {
   result.SetActive(false);
 }
 
+// The potion chosen here shows on the HUD's potion slot at once, not only at the next start.
+void ShowTheQuickPotionOnTheHud(GameObject& popups, InventoryManager& inventory) {
+  GameObject* canvas = popups.parent();
+  GameObject* icon = canvas != nullptr ? canvas->FindChild(std::string(paths::kHudName) + "/" + growth_paths::kPotionSlot + "/" +
+                                                           growth_paths::kItemIcon)
+                                       : nullptr;
+  engine::Image* image = icon != nullptr ? icon->GetComponent<engine::Image>() : nullptr;
+  if (image != nullptr) inventory.potion_img[0] = image->RefAs(image);
+}
+
 }  // namespace
 
 engine::GameObject& BuildInventoryWindow(engine::GameObject& popups) {
@@ -219,6 +230,7 @@ engine::GameObject& BuildInventoryWindow(engine::GameObject& popups) {
   GameObject& window = BuildWindowFrame(popups, paths::kInventoryPopup, "인벤토리", kWindowSize,
                                         CallPopups(&PopupUiManager::CloseInventory));
   InventoryManager& inventory = window.AddComponent<InventoryManager>();
+  ShowTheQuickPotionOnTheHud(popups, inventory);
   RandomBox& box = window.AddComponent<RandomBox>();
   GameObject& content = WindowContent(window);
   BuildTabs(content, inventory);

@@ -16,6 +16,8 @@ namespace {
 
 constexpr float kTitleHeight = 96.0f;
 constexpr float kCloseSize = 80.0f;
+// The close button sits this far in from the top right corner.
+constexpr float kCloseInset = 16.0f;
 constexpr float kMargin = 32.0f;
 constexpr int kTitleFont = 48;
 constexpr int kCloseFont = 40;
@@ -30,13 +32,13 @@ engine::GameObject& BuildWindowFrame(engine::GameObject& parent, std::string nam
   // Its buttons are reached with the keys and the pad too.
   window.AddComponent<engine::FocusScope>();
   engine::GameObject& title_object =
-      ui::Box(window, paths::kTitle, {0.5f, 0.0f}, {0.5f, 0.0f}, {0.0f, 0.0f}, {size.x - 2.0f * kCloseSize, kTitleHeight});
+      ui::Box(window, paths::kTitle, {0.5f, 0.0f}, {0.5f, 0.0f}, {0.0f, 0.0f}, {size.x - 2.0f * (kCloseSize + kCloseInset), kTitleHeight});
   engine::Label& title_text = ui::AddLabel(title_object, title, kTitleFont);
   title_text.bold = true;
   title_text.color = ui_art::kInk;
 
   if (on_close) {
-    engine::GameObject& close = ui::Box(window, paths::kCloseButton, {1.0f, 0.0f}, {1.0f, 0.0f}, {-16.0f, 16.0f},
+    engine::GameObject& close = ui::Box(window, paths::kCloseButton, {1.0f, 0.0f}, {1.0f, 0.0f}, {-kCloseInset, kCloseInset},
                                         {kCloseSize, kCloseSize});
     // Back closes the window from the keys and the pad, so their selection never lands on it.
     ui::AddButton(close, ui_art::kButton, "X", kCloseFont, std::move(on_close)).focusable = false;

@@ -5,7 +5,9 @@
 #include "app/scenes.h"
 #include "app/script_player.h"
 #include "data/data_manager.h"
+#include "platform/ui/image.h"
 #include "platform/ui/label.h"
+#include "scene/growth_windows.h"
 #include "scene/item_window_paths.h"
 #include "scene/main_scene_paths.h"
 #include "scene/main_scene_fixture.h"
@@ -151,6 +153,17 @@ TEST_F(InventorySceneTest, APlayersInventoryEnchantBookBoxSealAndSaleSurviveARes
 namespace dotori::items_test {
 namespace {
 
+TEST_F(InventorySceneTest, AQuickPotionChosenInTheInventoryShowsOnTheHudAtOnce) {
+  Load();
+  RunFor(2.5f);
+  InventoryManager* inventory = Object(kInventory).GetComponent<InventoryManager>();
+  ASSERT_NE(inventory, nullptr);
+  engine::Image* hud_icon = Object(std::string(paths::kHud) + "/" + growth_paths::kPotionSlot + "/" +
+                                   growth_paths::kItemIcon).GetComponent<engine::Image>();
+  ASSERT_NE(hud_icon, nullptr);
+  EXPECT_EQ(inventory->potion_img[0].Get(), hud_icon);
+}
+
 TEST_F(InventorySceneTest, TheBackKeyClosingTheEnchantWindowStillCountsTheNewNumbers) {
   Load();
   RunFor(5.5f);
@@ -234,6 +247,7 @@ TEST_F(ItemWindowLayoutTest, TheEnchantWindowsPartsSitInTheWindowWithoutOverlap)
   const std::string piece = kEnchant + "/" + paths::kContent + "/Piece";
   const std::vector<test_support::CanvasPart> parts = {
       Part(kEnchant + "/" + paths::kCloseButton),
+      Part(kEnchant + "/" + paths::kTitle),
       Part(piece + "/" + item_paths::kEquipImage),
       Part(piece + "/" + item_paths::kEquipName),
       Part(piece + "/InfoBack"),

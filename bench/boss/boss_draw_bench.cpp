@@ -8,6 +8,7 @@
 #include <string>
 
 #include "boss_kill_scene.h"
+#include "drawn_game.h"
 #include "platform/render/graphics.h"
 #include "platform/render/render_system.h"
 #include "platform/sdl/sdl_fonts.h"
@@ -17,29 +18,7 @@
 namespace {
 
 using dotori::bench::BossKillScene;
-
-struct DrawnGame {
-  std::unique_ptr<engine::SdlWindow> window;
-  std::shared_ptr<engine::SdlRenderDevice> device;
-
-  bool Open(bool software, std::string& error) {
-    window = engine::SdlWindow::Open(engine::SdlWindowOptions{}, error);
-    if (!window) return false;
-    auto fonts = engine::SdlFonts::Open(engine::FontPaths{}, error);
-    if (!fonts) return false;
-    // No vsync: the figure is the frame's own cost, not the display's pace.
-    device = engine::SdlRenderDevice::Create(*window, DOTORI_ASSET_DIR, std::move(fonts),
-                                             engine::SdlRenderOptions{software ? "software" : "", false}, error);
-    if (!device) return false;
-    engine::Graphics::Install(device, DOTORI_ASSET_DIR);
-    return true;
-  }
-  ~DrawnGame() {
-    engine::Graphics::Uninstall();
-    device.reset();
-    window.reset();
-  }
-};
+using dotori::bench::DrawnGame;
 
 // 120 frames, the kill's own first: the worst two seconds of a boss fight to draw.
 void BM_DrawnBossKillSeconds(benchmark::State& state) {

@@ -9,6 +9,7 @@
 #include <string>
 
 #include "data/data_manager.h"
+#include "drawn_game.h"
 #include "field_bench_scene.h"
 #include "items/inventory_manager.h"
 #include "platform/render/graphics.h"
@@ -21,29 +22,9 @@
 
 namespace {
 
+using dotori::bench::DrawnGame;
+
 constexpr int kLargest = dotori::InventoryManager::MAX_SLOT;
-
-struct DrawnGame {
-  std::unique_ptr<engine::SdlWindow> window;
-  std::shared_ptr<engine::SdlRenderDevice> device;
-
-  bool Open(bool software, std::string& error) {
-    window = engine::SdlWindow::Open(engine::SdlWindowOptions{}, error);
-    if (!window) return false;
-    auto fonts = engine::SdlFonts::Open(engine::FontPaths{}, error);
-    if (!fonts) return false;
-    device = engine::SdlRenderDevice::Create(*window, DOTORI_ASSET_DIR, std::move(fonts),
-                                             engine::SdlRenderOptions{software ? "software" : "", false}, error);
-    if (!device) return false;
-    engine::Graphics::Install(device, DOTORI_ASSET_DIR);
-    return true;
-  }
-  ~DrawnGame() {
-    engine::Graphics::Uninstall();
-    device.reset();
-    window.reset();
-  }
-};
 
 // Fills the bag to the top: every slot holds a piece and an item kind. The catalog has fewer
 // item kinds than slots, so the rest are copies under codes of their own.

@@ -8,17 +8,14 @@
 #include "platform/core/math.h"
 #include "platform/input/actions.h"
 #include "platform/ui/image.h"
+#include "platform/ui/widget_refs.h"
 #include "shell/game_manager.h"
 
 namespace dotori {
 namespace {
 
-void SetShown(const engine::ObjectRef& object, bool shown) {
-  if (engine::GameObject* o = object.Get()) o->SetActive(shown);
-}
-
 void SetShown(const std::vector<engine::ObjectRef>& objects, bool shown) {
-  for (const engine::ObjectRef& object : objects) SetShown(object, shown);
+  for (const engine::ObjectRef& object : objects) engine::SetShown(object, shown);
 }
 
 }  // namespace

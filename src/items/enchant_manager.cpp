@@ -14,6 +14,7 @@
 #include "platform/core/time.h"
 #include "platform/ui/image.h"
 #include "platform/ui/label.h"
+#include "platform/ui/widget_refs.h"
 #include "shell/audio_manager.h"
 #include "shell/game_manager.h"
 #include "shell/select_item_slot.h"
@@ -29,23 +30,6 @@ constexpr engine::Color kFailedGrey{100, 100, 100, 255};
 constexpr engine::Color kClear{0, 0, 0, 0};
 
 AudioManager* Audio() { return AudioManager::instance.get(); }
-
-void SetShown(const engine::ObjectRef& object, bool shown) {
-  if (engine::GameObject* o = object.Get()) o->SetActive(shown);
-}
-
-bool Shown(const engine::ObjectRef& object) {
-  const engine::GameObject* o = object.Get();
-  return o != nullptr && o->activeSelf();
-}
-
-void SetText(const engine::ComponentRef<engine::Label>& label, const std::string& text) {
-  if (engine::Label* l = label.Get()) l->SetText(text);
-}
-
-void SetColor(const engine::ComponentRef<engine::Image>& image, engine::Color color) {
-  if (engine::Image* i = image.Get()) i->color = color;
-}
 
 std::string PageName(int item_type) {
   const std::string* name = DataManager::instance->item_type_dict.Find(item_type);

@@ -15,6 +15,7 @@
 #include "platform/ui/image.h"
 #include "platform/ui/label.h"
 #include "platform/ui/ui_rect.h"
+#include "platform/ui/widget_refs.h"
 #include "shell/audio_manager.h"
 #include "shell/game_manager.h"
 #include "shell/my_utils.h"
@@ -36,14 +37,6 @@ AudioManager* Audio() { return AudioManager::instance.get(); }
 
 void SaveAllData() {
   if (GameManager::instance) GameManager::instance->SaveAllData();
-}
-
-void SetShown(const engine::ObjectRef& object, bool shown) {
-  if (engine::GameObject* o = object.Get()) o->SetActive(shown);
-}
-
-void SetText(const engine::ComponentRef<engine::Label>& label, const std::string& text) {
-  if (engine::Label* l = label.Get()) l->SetText(text);
 }
 
 // A tenth of a price, the remainder dropped.

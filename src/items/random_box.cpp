@@ -9,6 +9,7 @@
 #include "platform/core/random.h"
 #include "platform/ui/image.h"
 #include "platform/ui/label.h"
+#include "platform/ui/widget_refs.h"
 #include "shell/audio_manager.h"
 #include "shell/game_manager.h"
 
@@ -25,23 +26,6 @@ constexpr float kStep = 0.025f;
 constexpr float kGain = 5.0f;
 constexpr float kSoundAt = 150.0f;
 constexpr float kEndAt = 200.0f;
-
-void SetShown(const engine::ObjectRef& object, bool shown) {
-  if (engine::GameObject* o = object.Get()) o->SetActive(shown);
-}
-
-bool Shown(const engine::ObjectRef& object) {
-  const engine::GameObject* o = object.Get();
-  return o != nullptr && o->activeSelf();
-}
-
-void SetText(const engine::ComponentRef<engine::Label>& label, const std::string& text) {
-  if (engine::Label* l = label.Get()) l->SetText(text);
-}
-
-void SetColor(const engine::ComponentRef<engine::Image>& image, engine::Color color) {
-  if (engine::Image* i = image.Get()) i->color = color;
-}
 
 }  // namespace
 

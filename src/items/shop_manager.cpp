@@ -9,6 +9,7 @@
 #include "platform/core/zero_padded.h"
 #include "platform/ui/image.h"
 #include "platform/ui/label.h"
+#include "platform/ui/widget_refs.h"
 #include "shell/audio_manager.h"
 #include "shell/game_manager.h"
 #include "shell/my_utils.h"
@@ -16,10 +17,6 @@
 
 namespace dotori {
 namespace {
-
-void SetText(const engine::ComponentRef<engine::Label>& label, const std::string& text) {
-  if (engine::Label* l = label.Get()) l->SetText(text);
-}
 
 void SetChildText(engine::GameObject& slot, std::size_t child, const std::string& text) {
   if (slot.ChildCount() <= child) return;

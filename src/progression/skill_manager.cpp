@@ -7,6 +7,7 @@
 #include "platform/core/game_object.h"
 #include "platform/ui/image.h"
 #include "platform/ui/label.h"
+#include "platform/ui/widget_refs.h"
 #include "shell/audio_manager.h"
 #include "shell/game_manager.h"
 #include "shell/my_utils.h"
@@ -14,14 +15,6 @@
 
 namespace dotori {
 namespace {
-
-void SetText(const engine::ComponentRef<engine::Label>& label, const std::string& text) {
-  if (engine::Label* l = label.Get()) l->SetText(text);
-}
-
-void SetShown(const engine::ObjectRef& object, bool shown) {
-  if (engine::GameObject* o = object.Get()) o->SetActive(shown);
-}
 
 // The stored setting that holds the skill code of button `index`; none for another index.
 std::int32_t* ButtonSetting(int index) {

@@ -9,14 +9,11 @@
 #include "persistence/prefs_database.h"
 #include "platform/core/game_object.h"
 #include "platform/ui/label.h"
+#include "platform/ui/widget_refs.h"
 #include "shell/game_manager.h"
 
 namespace dotori {
 namespace {
-
-void SetText(const engine::ComponentRef<engine::Label>& label, const std::string& text) {
-  if (engine::Label* l = label.Get()) l->SetText(text);
-}
 
 }  // namespace
 

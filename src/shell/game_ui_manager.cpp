@@ -9,6 +9,7 @@
 #include "platform/core/zero_padded.h"
 #include "platform/ui/image.h"
 #include "platform/ui/label.h"
+#include "platform/ui/widget_refs.h"
 #include "shell/my_utils.h"
 
 namespace dotori {
@@ -17,10 +18,6 @@ namespace {
 // A part of a whole that is not there (only a damaged save has one) reads as none.
 float Ratio(std::int64_t part, std::int64_t whole) {
   return whole > 0 ? static_cast<float>(part) / static_cast<float>(whole) : 0.0f;
-}
-
-void SetText(const engine::ComponentRef<engine::Label>& label, const std::string& text) {
-  if (engine::Label* l = label.Get()) l->SetText(text);
 }
 
 }  // namespace

@@ -9,6 +9,7 @@
 #include "platform/core/game_object.h"
 #include "platform/core/scene.h"
 #include "platform/ui/label.h"
+#include "platform/ui/widget_refs.h"
 #include "shell/audio_manager.h"
 #include "shell/game_manager.h"
 #include "shell/scene_names.h"
@@ -19,10 +20,6 @@ namespace {
 
 void PlayClick() {
   if (AudioManager::instance) AudioManager::instance->PlayClickSound();
-}
-
-void SetText(const engine::ComponentRef<engine::Label>& label, std::string_view text) {
-  if (engine::Label* l = label.Get()) l->SetText(text);
 }
 
 const MobDefaultData* Kind(int code) {

@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "platform/core/game_object.h"
+#include "platform/core/log.h"
 #include "platform/physics/collider_2d.h"
 #include "platform/physics/one_way_platforms.h"
 #include "platform/physics/rigidbody_2d.h"
@@ -35,27 +36,27 @@ void PieceBounds(const ColliderShape& piece, Vec2& low, Vec2& high) {
   high = piece.center + reach;
 }
 
-// A static, solid piece of the map that a particle may meet.
-struct MapPiece {
-  b2AABB bounds;
-  float friction;
-  bool one_way;
-};
-
 class MapPieces : public b2QueryCallback {
  public:
-  explicit MapPieces(LayerMask meets) : meets_(meets) {}
+  MapPieces(LayerMask meets, std::vector<MapPiece>& scratch) : found(scratch), meets_(meets) { found.clear(); }
 
   bool ReportFixture(b2Fixture* fixture) override {
     if (fixture->IsSensor() || fixture->GetBody()->GetType() != b2_staticBody) return true;
     const Collider2D* collider = ColliderOf(fixture);
     if (collider == nullptr || collider->gameObject().IsRemoved()) return true;
     if ((LayerBit(collider->layer()) & meets_) == 0) return true;
-    found.push_back({ShapeBounds(*fixture), fixture->GetFriction(), IsOneWayPlatform(*fixture)});
+    // The bounds of the piece itself, without the skin Box2D gives polygons.
+    b2AABB bounds = ShapeBounds(*fixture);
+    if (fixture->GetType() == b2Shape::e_polygon) {
+      const float skin = fixture->GetShape()->m_radius;
+      bounds.lowerBound += b2Vec2(skin, skin);
+      bounds.upperBound -= b2Vec2(skin, skin);
+    }
+    found.push_back({bounds, fixture->GetFriction(), IsOneWayPlatform(*fixture)});
     return true;
   }
 
-  std::vector<MapPiece> found;
+  std::vector<MapPiece>& found;
 
  private:
   LayerMask meets_;
@@ -71,6 +72,13 @@ b2PolygonShape BoxOf(const ParticlePiece& piece, Vec2 position) {
   return box;
 }
 
+// Farther apart than this, two shapes cannot touch, whatever Box2D's skins add to them.
+bool FarApart(const b2AABB& a, Vec2 low, Vec2 high) {
+  constexpr float kReach = b2_polygonRadius + b2_linearSlop;
+  return a.upperBound.x + kReach < low.x || high.x + kReach < a.lowerBound.x || a.upperBound.y + kReach < low.y ||
+         high.y + kReach < a.lowerBound.y;
+}
+
 bool Usable(const ParticlePiece& piece, LayerMask mask) {
   const Collider2D& collider = *piece.collider;
   return (LayerBit(collider.layer()) & mask) != 0 && !collider.gameObject().IsRemoved();
@@ -82,6 +90,11 @@ void ParticleBodies::Add(BodyBinding& binding) {
   auto particle = std::make_unique<Particle>();
   particle->binding = &binding;
   particle->position = binding.object->position();
+  if (!IsFinite(particle->position)) {
+    const std::string& name = binding.object->name();
+    LogOnce("physics-bad-pose:" + name, "physics: \"" + name + "\" has no finite position; placed at 0, 0");
+    particle->position = {};
+  }
   particle->velocity = binding.rigidbody->velocity_;
   particle->force = binding.rigidbody->pending_force_;
   binding.rigidbody->pending_force_ = {};
@@ -203,17 +216,26 @@ void ParticleBodies::Advance(Particle& particle, const b2World& world, float dt,
   if (squared > b2_maxTranslationSquared) v = v * (b2_maxTranslation / std::sqrt(squared));
   if (!IsFinite(v)) v = {};
 
-  const Vec2 from = particle.position;
+  Vec2 from = particle.position;
   Vec2 to = from + v * dt;
   const Vec2 low = particle.low;
   const Vec2 high = particle.high;
-  MapPieces map(meets);
+  MapPieces map(meets, pieces_in_the_way_);
   b2AABB swept;
   swept.lowerBound = ToB2(Vec2{std::min(from.x, to.x) + low.x - kRestingGap, std::min(from.y, to.y) + low.y - kRestingGap});
   swept.upperBound = ToB2(Vec2{std::max(from.x, to.x) + high.x + kRestingGap, std::max(from.y, to.y) + high.y + kRestingGap});
   if (meets != 0) world.QueryAABB(&map, swept);
 
   constexpr float kTolerance = OneWayPlatforms::kTolerance;
+  // Inside a solid piece (put there by hand, or the piece appeared around it): out over its top.
+  for (const MapPiece& piece : map.found) {
+    if (piece.one_way || Apart(from.x + low.x, from.x + high.x, piece.bounds.lowerBound.x, piece.bounds.upperBound.x)) continue;
+    const float top = piece.bounds.upperBound.y;
+    if (Apart(from.y + low.y, from.y + high.y, piece.bounds.lowerBound.y + kTolerance, top - kTolerance)) continue;
+    from.y = top + kRestingGap - low.y;
+    to.y = std::max(to.y, from.y);
+    v.y = std::max(v.y, 0.0f);
+  }
   // Sideways into the side of a solid piece: stop a gap short of it.
   for (const MapPiece& piece : map.found) {
     if (piece.one_way) continue;
@@ -305,6 +327,7 @@ void ParticleBodies::Sensed(const std::vector<Collider2D*>& areas, const Collisi
       ForEachNear(bounds, [&](const Particle& particle) {
         for (const ParticlePiece& piece : particle.pieces) {
           if (piece.collider->isTrigger() || !Usable(piece, mask)) continue;
+          if (FarApart(bounds, particle.position + piece.low, particle.position + piece.high)) continue;
           const b2PolygonShape box = BoxOf(piece, particle.position);
           if (b2TestOverlap(&shape, 0, &box, 0, where, b2Transform(b2Vec2_zero, b2Rot(0.0f)))) out.emplace_back(area, piece.collider);
         }
@@ -321,6 +344,7 @@ void ParticleBodies::Overlapping(const b2Shape& shape, const b2Transform& where,
   ForEachNear(bounds, [&](const Particle& particle) {
     for (const ParticlePiece& piece : particle.pieces) {
       if (piece.collider->isTrigger() || !Usable(piece, mask)) continue;
+      if (FarApart(bounds, particle.position + piece.low, particle.position + piece.high)) continue;
       const b2PolygonShape box = BoxOf(piece, particle.position);
       if (b2TestOverlap(&shape, 0, &box, 0, where, b2Transform(b2Vec2_zero, b2Rot(0.0f)))) out.push_back(piece.collider);
     }

@@ -21,6 +21,13 @@ struct ParticlePiece {
   Vec2 high{};
 };
 
+// A static, solid piece of the map that a particle may meet.
+struct MapPiece {
+  b2AABB bounds;
+  float friction;
+  bool one_way;
+};
+
 // One particle body: a box that falls under gravity and lands on the map's static pieces.
 struct Particle {
   BodyBinding* binding = nullptr;
@@ -88,6 +95,7 @@ class ParticleBodies {
   std::vector<std::unique_ptr<Particle>> particles_;
   std::unordered_map<std::int32_t, std::vector<Particle*>> columns_;
   float widest_half_ = 0.0f;  // how far any particle reaches beyond its column's centre line
+  std::vector<MapPiece> pieces_in_the_way_;  // kept between steps: no allocation per particle
   LayerMask layers_ = 0;  // every layer a particle's piece has been on
 };
 

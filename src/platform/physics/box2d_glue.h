@@ -51,6 +51,7 @@ struct ColliderBinding {
   ColliderShapes built;  // the pieces in the home body's frame, as last built
   bool dirty = false;
   bool area = false;  // in the world's list of trigger areas
+  int listed_layer = -1;  // in the world's list of Box2D colliders of this layer
 };
 
 inline b2Vec2 ToB2(Vec2 v) { return {v.x, v.y}; }

@@ -127,6 +127,10 @@ void ParticleBodies::Attach(BodyBinding& binding, Collider2D& collider, const Co
     Vec2 high;
     PieceBounds(shape, low, high);
     if (!IsFinite(low) || !IsFinite(high)) continue;
+    if (first || low.y < piece.low.y) {
+      piece.round_bottom = shape.kind == ColliderShape::Kind::Circle;
+      piece.foot_x = shape.center.x;
+    }
     piece.low = first ? low : Vec2{std::min(piece.low.x, low.x), std::min(piece.low.y, low.y)};
     piece.high = first ? high : Vec2{std::max(piece.high.x, high.x), std::max(piece.high.y, high.y)};
     first = false;
@@ -134,6 +138,7 @@ void ParticleBodies::Attach(BodyBinding& binding, Collider2D& collider, const Co
   if (first) return;  // nothing finite to stand for it
   particle.pieces.push_back(piece);
   layers_ |= LayerBit(collider.layer());
+  if (collider.isTrigger()) trigger_layers_ |= LayerBit(collider.layer());
   Refit(particle);
 }
 
@@ -150,6 +155,10 @@ void ParticleBodies::Refit(Particle& particle) {
   particle.friction = 0.0f;
   for (const ParticlePiece& piece : particle.pieces) {
     if (piece.collider->isTrigger()) continue;
+    if (first || piece.low.y < particle.low.y) {
+      particle.round_bottom = piece.round_bottom;
+      particle.foot_x = piece.foot_x;
+    }
     particle.low = first ? piece.low : Vec2{std::min(particle.low.x, piece.low.x), std::min(particle.low.y, piece.low.y)};
     particle.high = first ? piece.high : Vec2{std::max(particle.high.x, piece.high.x), std::max(particle.high.y, piece.high.y)};
     const float friction = piece.collider->friction();
@@ -256,8 +265,10 @@ void ParticleBodies::Advance(Particle& particle, const b2World& world, float dt,
   for (const MapPiece& piece : map.found) {
     if (Apart(to.x + low.x, to.x + high.x, piece.bounds.lowerBound.x, piece.bounds.upperBound.x)) continue;
     const float top = piece.bounds.upperBound.y;
+    const float foot = to.x + particle.foot_x;
+    const bool over = !particle.round_bottom || (foot >= piece.bounds.lowerBound.x && foot <= piece.bounds.upperBound.x);
     if (v.y <= 0.0f) {
-      if (bottom >= top - kTolerance && to.y + low.y <= top + kRestingGap && (carrier == nullptr || top > landing)) {
+      if (over && bottom >= top - kTolerance && to.y + low.y <= top + kRestingGap && (carrier == nullptr || top > landing)) {
         carrier = &piece;
         landing = top;
       }
@@ -326,7 +337,7 @@ void ParticleBodies::Sensed(const std::vector<Collider2D*>& areas, const Collisi
       const b2AABB bounds = ShapeBounds(*fixture);
       ForEachNear(bounds, [&](const Particle& particle) {
         for (const ParticlePiece& piece : particle.pieces) {
-          if (piece.collider->isTrigger() || !Usable(piece, mask)) continue;
+          if (!Usable(piece, mask)) continue;
           if (FarApart(bounds, particle.position + piece.low, particle.position + piece.high)) continue;
           const b2PolygonShape box = BoxOf(piece, particle.position);
           if (b2TestOverlap(&shape, 0, &box, 0, where, b2Transform(b2Vec2_zero, b2Rot(0.0f)))) out.emplace_back(area, piece.collider);
@@ -336,14 +347,45 @@ void ParticleBodies::Sensed(const std::vector<Collider2D*>& areas, const Collisi
   }
 }
 
-void ParticleBodies::Overlapping(const b2Shape& shape, const b2Transform& where, LayerMask mask,
+LayerMask ParticleBodies::FeltLayers(const CollisionMatrix& matrix) const {
+  LayerMask felt = 0;
+  for (std::size_t i = 0; i < kPhysicsLayerCount; ++i) {
+    const auto layer = static_cast<PhysicsLayer>(i);
+    if ((trigger_layers_ & LayerBit(layer)) != 0) felt |= matrix.MaskOf(layer);
+  }
+  return felt;
+}
+
+void ParticleBodies::Felt(const std::vector<Collider2D*>& colliders, const CollisionMatrix& matrix,
+                          std::vector<std::pair<Collider2D*, Collider2D*>>& out) const {
+  if (particles_.empty() || trigger_layers_ == 0) return;
+  for (Collider2D* solid : colliders) {
+    const LayerMask mask = matrix.MaskOf(solid->layer()) & trigger_layers_;
+    if (mask == 0 || solid->gameObject().IsRemoved()) continue;
+    for (const b2Fixture* fixture : solid->binding_->fixtures) {
+      const b2Shape& shape = *fixture->GetShape();
+      const b2Transform& where = fixture->GetBody()->GetTransform();
+      const b2AABB bounds = ShapeBounds(*fixture);
+      ForEachNear(bounds, [&](const Particle& particle) {
+        for (const ParticlePiece& piece : particle.pieces) {
+          if (!piece.collider->isTrigger() || !Usable(piece, mask)) continue;
+          if (FarApart(bounds, particle.position + piece.low, particle.position + piece.high)) continue;
+          const b2PolygonShape box = BoxOf(piece, particle.position);
+          if (b2TestOverlap(&shape, 0, &box, 0, where, b2Transform(b2Vec2_zero, b2Rot(0.0f)))) out.emplace_back(solid, piece.collider);
+        }
+      });
+    }
+  }
+}
+
+void ParticleBodies::Overlapping(const b2Shape& shape, const b2Transform& where, LayerMask mask, bool include_triggers,
                                  std::vector<Collider2D*>& out) const {
   if (particles_.empty() || (mask & layers_) == 0) return;
   b2AABB bounds;
   shape.ComputeAABB(&bounds, where, 0);
   ForEachNear(bounds, [&](const Particle& particle) {
     for (const ParticlePiece& piece : particle.pieces) {
-      if (piece.collider->isTrigger() || !Usable(piece, mask)) continue;
+      if ((piece.collider->isTrigger() && !include_triggers) || !Usable(piece, mask)) continue;
       if (FarApart(bounds, particle.position + piece.low, particle.position + piece.high)) continue;
       const b2PolygonShape box = BoxOf(piece, particle.position);
       if (b2TestOverlap(&shape, 0, &box, 0, where, b2Transform(b2Vec2_zero, b2Rot(0.0f)))) out.push_back(piece.collider);

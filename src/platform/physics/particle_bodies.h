@@ -19,6 +19,10 @@ struct ParticlePiece {
   Collider2D* collider = nullptr;
   Vec2 low{};
   Vec2 high{};
+  // Its lowest part is round (a capsule, a circle): it stands only while that part's centre,
+  // `foot_x` across, is over what carries it, and slides off the edge once past it.
+  bool round_bottom = false;
+  float foot_x = 0.0f;
 };
 
 // A static, solid piece of the map that a particle may meet.
@@ -38,6 +42,8 @@ struct Particle {
   Vec2 velocity{};
   Vec2 force{};
   float friction = 0.0f;  // of its solid pieces, the highest
+  bool round_bottom = false;  // of its lowest solid piece
+  float foot_x = 0.0f;
   bool resting = false;
   std::size_t index = 0;   // in the list of all particles
   std::int32_t column = 0;
@@ -70,11 +76,18 @@ class ParticleBodies {
   void Wake(Particle& particle);
   void MoveTo(Particle& particle, Vec2 position);
 
-  // Each (area, particle collider) pair that overlaps now, for every trigger area given.
+  // Each pair of a Box2D collider and a particle's collider that overlap now and that the matrix
+  // lets meet, where one of the two is a trigger: for the trigger areas given (over every
+  // particle collider), and for the colliders given (under the particles' own trigger areas).
   void Sensed(const std::vector<Collider2D*>& areas, const CollisionMatrix& matrix,
               std::vector<std::pair<Collider2D*, Collider2D*>>& out) const;
+  void Felt(const std::vector<Collider2D*>& colliders, const CollisionMatrix& matrix,
+            std::vector<std::pair<Collider2D*, Collider2D*>>& out) const;
   // Particle colliders in `mask` overlapping the shape where it is.
-  void Overlapping(const b2Shape& shape, const b2Transform& where, LayerMask mask, std::vector<Collider2D*>& out) const;
+  void Overlapping(const b2Shape& shape, const b2Transform& where, LayerMask mask, bool include_triggers,
+                   std::vector<Collider2D*>& out) const;
+  // The layers that the particles' own trigger areas meet: what Felt needs to be given.
+  LayerMask FeltLayers(const CollisionMatrix& matrix) const;
 
   template <class F>
   void ForEachBinding(F&& f) {
@@ -96,7 +109,8 @@ class ParticleBodies {
   std::unordered_map<std::int32_t, std::vector<Particle*>> columns_;
   float widest_half_ = 0.0f;  // how far any particle reaches beyond its column's centre line
   std::vector<MapPiece> pieces_in_the_way_;  // kept between steps: no allocation per particle
-  LayerMask layers_ = 0;  // every layer a particle's piece has been on
+  LayerMask layers_ = 0;          // every layer a particle's piece has been on
+  LayerMask trigger_layers_ = 0;  // every layer a particle's trigger piece has been on
 };
 
 }  // namespace engine::physics_detail

@@ -66,6 +66,7 @@ WorldCore::~WorldCore() {
     c->binding_->static_body.reset();
     c->binding_->dirty = false;
     c->binding_->area = false;
+    c->binding_->listed_layer = -1;
   }
   for (b2Body* b = world_.GetBodyList(); b != nullptr; b = b->GetNext()) {
     BodyBinding* binding = BindingOf(b);
@@ -94,6 +95,10 @@ void WorldCore::Step(float dt) {
   ReleaseFinishedDrops();
   sensed_.clear();
   particles_.Sensed(areas_, matrix_, sensed_);
+  const LayerMask felt = particles_.FeltLayers(matrix_);
+  for (std::size_t i = 0; i < kPhysicsLayerCount; ++i) {
+    if ((felt & LayerBit(static_cast<PhysicsLayer>(i))) != 0) particles_.Felt(by_layer_[i], matrix_, sensed_);
+  }
   reporter_.Report(world_, sensed_);
 }
 
@@ -336,6 +341,10 @@ void WorldCore::Rebuild(Collider2D& collider) {
     areas_.push_back(&collider);
     cb.area = true;
   }
+  if (!cb.fixtures.empty()) {
+    cb.listed_layer = static_cast<int>(collider.layer_);
+    by_layer_[static_cast<std::size_t>(cb.listed_layer)].push_back(&collider);
+  }
   if (home->rigidbody != nullptr) {
     UpdateMass(*home);
     UpdateSleeping(*home);
@@ -345,9 +354,14 @@ void WorldCore::Rebuild(Collider2D& collider) {
 }
 
 void WorldCore::LeaveAreas(Collider2D& collider) {
-  if (!collider.binding_->area) return;
+  ColliderBinding& cb = *collider.binding_;
+  if (cb.listed_layer >= 0) {
+    std::erase(by_layer_[static_cast<std::size_t>(cb.listed_layer)], &collider);
+    cb.listed_layer = -1;
+  }
+  if (!cb.area) return;
   std::erase(areas_, &collider);
-  collider.binding_->area = false;
+  cb.area = false;
 }
 
 // A piece of the map appeared, went or moved: particles resting on it, or now inside it, look

@@ -2,6 +2,7 @@
 
 // Private to the physics layer: the Box2D world behind PhysicsWorld.
 
+#include <array>
 #include <cstdint>
 #include <optional>
 #include <vector>
@@ -84,6 +85,7 @@ class WorldCore {
   std::vector<BodyBinding*> dropping_;
   std::vector<BodyBinding*> gliding_;  // bodies carried by a velocity during this step
   std::vector<Collider2D*> areas_;     // trigger colliders in Box2D, which may sense particles
+  std::array<std::vector<Collider2D*>, kPhysicsLayerCount> by_layer_;  // colliders in Box2D
   std::vector<std::pair<Collider2D*, Collider2D*>> sensed_;
   std::uint32_t next_id_ = 1;
 };

@@ -294,3 +294,63 @@ TEST_F(ParticleTest, BadNumbersNeverMoveItOffTheMap) {
 
 }  // namespace
 }  // namespace physics_test
+
+namespace physics_test {
+namespace {
+
+// A mob as the field makes it: an upright capsule without friction, walked by MovePosition.
+struct Walk {
+  const char* name;
+  Vec2 from;
+  float speed;  // units a second; negative walks left
+};
+
+class ParticleWalkTest : public ParticleTest, public ::testing::WithParamInterface<Walk> {
+ protected:
+  GameObject& Mob(Vec2 at, BodyType type, std::string name) {
+    GameObject& mob = scene.CreateObject(std::move(name));
+    mob.SetPosition(at);
+    auto& body = mob.AddComponent<Rigidbody2D>();
+    body.SetBodyType(type);
+    body.SetFixedRotation(true);
+    auto& capsule = mob.AddComponent<engine::CapsuleCollider2D>(Vec2{0.7f, 1.0f});
+    capsule.SetLayer(PhysicsLayer::Mob);
+    capsule.SetFriction(0.0f);
+    return mob;
+  }
+};
+
+TEST_P(ParticleWalkTest, WalksAndFallsOffEdgesAsTheBox2DCapsuleDoes) {
+  const Walk& walk = GetParam();
+  scene.BeginBuild();
+  Floor();
+  Platform();
+  GameObject& box2d = Mob(walk.from, BodyType::Dynamic, "Box2D");
+  GameObject& particle = Mob(walk.from, BodyType::Particle, "Particle");
+  scene.EndBuild();
+  float worst = 0.0f;
+  for (int frame = 0; frame < 4 * 60; ++frame) {
+    for (GameObject* mob : {&box2d, &particle}) {
+      Rigidbody2D& body = Body(*mob);
+      if (body.velocity().x != 0.0f) body.SetVelocity({0.0f, body.velocity().y});  // as the mob's walk does
+      if (frame >= 30) body.MovePosition(mob->position() + Vec2{walk.speed / 60.0f, 0.0f});
+    }
+    Frames(1, 1.0f / 60.0f);
+    worst = std::max(worst, std::fabs(particle.position().y - box2d.position().y));
+    // Box2D's corner pushes a capsule sliding off an edge up to a few centimetres further.
+    ASSERT_NEAR(particle.position().x, box2d.position().x, 0.04f) << "frame " << frame;
+  }
+  EXPECT_LT(worst, 0.2f) << worst;  // off an edge, a little apart for a moment
+  EXPECT_NEAR(particle.position().y, box2d.position().y, 0.001f);
+}
+
+INSTANTIATE_TEST_SUITE_P(Walks, ParticleWalkTest,
+                         ::testing::Values(Walk{"OnTheFloor", {-6.0f, kFloorTop + 0.6f}, 2.0f},
+                                           Walk{"OffThePlatformRight", {1.0f, kPlatformTop + 0.6f}, 2.0f},
+                                           Walk{"OffThePlatformLeft", {-1.0f, kPlatformTop + 0.6f}, -2.0f},
+                                           Walk{"SlowlyOffTheEdge", {2.0f, kPlatformTop + 0.6f}, 0.5f},
+                                           Walk{"FallingOntoThePlatform", {0.0f, 2.0f}, 1.5f}),
+                         [](const ::testing::TestParamInfo<Walk>& case_info) { return std::string(case_info.param.name); });
+
+}  // namespace
+}  // namespace physics_test

@@ -129,7 +129,8 @@ void ParticleBodies::Attach(BodyBinding& binding, Collider2D& collider, const Co
     if (!IsFinite(low) || !IsFinite(high)) continue;
     if (first || low.y < piece.low.y) {
       piece.round_bottom = shape.kind == ColliderShape::Kind::Circle;
-      piece.foot_x = shape.center.x;
+      piece.foot = shape.center;
+      piece.foot_radius = shape.radius;
     }
     piece.low = first ? low : Vec2{std::min(piece.low.x, low.x), std::min(piece.low.y, low.y)};
     piece.high = first ? high : Vec2{std::max(piece.high.x, high.x), std::max(piece.high.y, high.y)};
@@ -157,7 +158,8 @@ void ParticleBodies::Refit(Particle& particle) {
     if (piece.collider->isTrigger()) continue;
     if (first || piece.low.y < particle.low.y) {
       particle.round_bottom = piece.round_bottom;
-      particle.foot_x = piece.foot_x;
+      particle.foot = piece.foot;
+      particle.foot_radius = piece.foot_radius;
     }
     particle.low = first ? piece.low : Vec2{std::min(particle.low.x, piece.low.x), std::min(particle.low.y, piece.low.y)};
     particle.high = first ? piece.high : Vec2{std::max(particle.high.x, piece.high.x), std::max(particle.high.y, piece.high.y)};
@@ -261,14 +263,33 @@ void ParticleBodies::Advance(Particle& particle, const b2World& world, float dt,
   // Down onto the highest top it crosses, or up against the lowest underside.
   const MapPiece* carrier = nullptr;
   float landing = 0.0f;
+  const float gap = particle.round_bottom ? kRoundRestingGap : kRestingGap;
+  bool rounding = false;
   const float bottom = from.y + low.y;
   for (const MapPiece& piece : map.found) {
     if (Apart(to.x + low.x, to.x + high.x, piece.bounds.lowerBound.x, piece.bounds.upperBound.x)) continue;
     const float top = piece.bounds.upperBound.y;
-    const float foot = to.x + particle.foot_x;
+    const float foot = to.x + particle.foot.x;
     const bool over = !particle.round_bottom || (foot >= piece.bounds.lowerBound.x && foot <= piece.bounds.upperBound.x);
+    if (!over && v.y <= 0.0f && bottom >= top - kTolerance) {
+      // Round past the edge: held on the corner while it is under the round part.
+      const float past = foot < piece.bounds.lowerBound.x ? piece.bounds.lowerBound.x - foot : foot - piece.bounds.upperBound.x;
+      const float r = particle.foot_radius;
+      if (past < r) {
+        const float held = top + gap + std::sqrt(r * r - past * past) - particle.foot.y;
+        if (to.y < held) {
+          to.y = held;
+          v.y = 0.0f;
+          // Gravity along the curve pushes it outwards.
+          const float outwards = foot < piece.bounds.lowerBound.x ? -1.0f : 1.0f;
+          v.x += outwards * -gravity.y * rigidbody.gravity_scale_ * (past / r) * dt;
+          rounding = true;
+        }
+      }
+      continue;
+    }
     if (v.y <= 0.0f) {
-      if (over && bottom >= top - kTolerance && to.y + low.y <= top + kRestingGap && (carrier == nullptr || top > landing)) {
+      if (over && bottom >= top - kTolerance && to.y + low.y <= top + gap && (carrier == nullptr || top > landing)) {
         carrier = &piece;
         landing = top;
       }
@@ -279,7 +300,7 @@ void ParticleBodies::Advance(Particle& particle, const b2World& world, float dt,
     }
   }
   if (carrier != nullptr) {
-    to.y = landing + kRestingGap - low.y;
+    to.y = landing + gap - low.y;
     // Friction as Box2D mixes it: the landing's push on the ground limits how much sideways
     // speed it takes away.
     const float mixed = std::sqrt(particle.friction * carrier->friction);
@@ -289,7 +310,7 @@ void ParticleBodies::Advance(Particle& particle, const b2World& world, float dt,
   }
   particle.position = IsFinite(to) ? to : from;
   particle.velocity = v;
-  particle.resting = carrier != nullptr && v.x == 0.0f && rigidbody.sleeping_allowed_;
+  particle.resting = carrier != nullptr && !rounding && v.x == 0.0f && rigidbody.sleeping_allowed_;
 }
 
 void ParticleBodies::PlaceInColumn(Particle& particle) {

@@ -19,10 +19,11 @@ struct ParticlePiece {
   Collider2D* collider = nullptr;
   Vec2 low{};
   Vec2 high{};
-  // Its lowest part is round (a capsule, a circle): it stands only while that part's centre,
-  // `foot_x` across, is over what carries it, and slides off the edge once past it.
+  // Its lowest part is round (a capsule, a circle): past an edge it rounds the corner on that
+  // part, sliding down and off as Box2D's circle does.
   bool round_bottom = false;
-  float foot_x = 0.0f;
+  Vec2 foot{};  // the round part's centre
+  float foot_radius = 0.0f;
 };
 
 // A static, solid piece of the map that a particle may meet.
@@ -43,7 +44,8 @@ struct Particle {
   Vec2 force{};
   float friction = 0.0f;  // of its solid pieces, the highest
   bool round_bottom = false;  // of its lowest solid piece
-  float foot_x = 0.0f;
+  Vec2 foot{};
+  float foot_radius = 0.0f;
   bool resting = false;
   std::size_t index = 0;   // in the list of all particles
   std::int32_t column = 0;
@@ -61,6 +63,8 @@ class ParticleBodies {
   // Box2D leaves this gap between a resting box and what carries it (two polygon skins less the
   // allowed overlap).
   static constexpr float kRestingGap = 2.0f * b2_polygonRadius - b2_linearSlop;
+  // A round bottom has no skin of its own: only the map piece's.
+  static constexpr float kRoundRestingGap = b2_polygonRadius - b2_linearSlop;
   static constexpr float kColumnWidth = 1.0f;
 
   void Add(BodyBinding& binding);

@@ -87,19 +87,24 @@ void WorldCore::Step(float dt) {
   if (!(dt > 0.0f) || !std::isfinite(dt)) return;
   ApplyPending();
   FollowTransforms(dt);
+  // Where things stand before the step, as Box2D tests its own sensors in the step.
+  SenseParticles();
   one_way_.SetStep(dt);
   world_.Step(dt, kVelocityIterations, kPositionIterations);
   particles_.Step(world_, dt, matrix_);
   EndGlides();
   WriteBackTransforms();
   ReleaseFinishedDrops();
+  reporter_.Report(world_, sensed_);
+}
+
+void WorldCore::SenseParticles() {
   sensed_.clear();
   particles_.Sensed(areas_, matrix_, sensed_);
   const LayerMask felt = particles_.FeltLayers(matrix_);
   for (std::size_t i = 0; i < kPhysicsLayerCount; ++i) {
     if ((felt & LayerBit(static_cast<PhysicsLayer>(i))) != 0) particles_.Felt(by_layer_[i], matrix_, sensed_);
   }
-  reporter_.Report(world_, sensed_);
 }
 
 void WorldCore::AddCollider(Collider2D& collider) {

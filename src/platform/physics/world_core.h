@@ -65,6 +65,7 @@ class WorldCore {
   ColliderShapes ShapesInBodyFrame(const Collider2D& collider, const BodyBinding& home) const;
   void WakeNeighbours(b2Body& body);
   void LeaveAreas(Collider2D& collider);
+  void SenseParticles();
   void SolidMapChanged(const BodyBinding& home, const Collider2D& collider);
 
   void FollowTransforms(float dt);

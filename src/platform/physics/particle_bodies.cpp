@@ -64,12 +64,24 @@ class MapPieces : public b2QueryCallback {
 
 bool Apart(float low_a, float high_a, float low_b, float high_b) { return high_a <= low_b || high_b <= low_a; }
 
-b2PolygonShape BoxOf(const ParticlePiece& piece, Vec2 position) {
-  b2PolygonShape box;
-  const Vec2 half = (piece.high - piece.low) * 0.5f;
-  const Vec2 center = position + (piece.low + piece.high) * 0.5f;
-  box.SetAsBox(std::max(half.x, 0.005f), std::max(half.y, 0.005f), ToB2(center), 0.0f);
-  return box;
+// Whether the collider's own pieces, where its particle is, overlap the shape, as Box2D tests a
+// sensor: a capsule is felt by its round ends, not by its bounds.
+bool Touches(const b2Shape& shape, const b2Transform& where, const ParticlePiece& piece, Vec2 position) {
+  const b2Transform here(b2Vec2_zero, b2Rot(0.0f));
+  for (const ColliderShape& part : piece.shapes) {
+    if (part.kind == ColliderShape::Kind::Circle) {
+      b2CircleShape circle;
+      circle.m_p = ToB2(position + part.center);
+      circle.m_radius = std::max(part.radius, 0.005f);
+      if (b2TestOverlap(&shape, 0, &circle, 0, where, here)) return true;
+      continue;
+    }
+    b2PolygonShape box;
+    box.SetAsBox(std::max(part.half_size.x, 0.005f), std::max(part.half_size.y, 0.005f), ToB2(position + part.center),
+                 Radians(part.angle));
+    if (b2TestOverlap(&shape, 0, &box, 0, where, here)) return true;
+  }
+  return false;
 }
 
 // Farther apart than this, two shapes cannot touch, whatever Box2D's skins add to them.
@@ -120,7 +132,9 @@ void ParticleBodies::Remove(BodyBinding& binding) {
 
 void ParticleBodies::Attach(BodyBinding& binding, Collider2D& collider, const ColliderShapes& shapes) {
   Particle& particle = *binding.particle;
-  ParticlePiece piece{&collider, {}, {}};
+  ParticlePiece piece;
+  piece.collider = &collider;
+  piece.shapes = shapes;
   bool first = true;
   for (const ColliderShape& shape : shapes) {
     Vec2 low;
@@ -360,8 +374,7 @@ void ParticleBodies::Sensed(const std::vector<Collider2D*>& areas, const Collisi
         for (const ParticlePiece& piece : particle.pieces) {
           if (!Usable(piece, mask)) continue;
           if (FarApart(bounds, particle.position + piece.low, particle.position + piece.high)) continue;
-          const b2PolygonShape box = BoxOf(piece, particle.position);
-          if (b2TestOverlap(&shape, 0, &box, 0, where, b2Transform(b2Vec2_zero, b2Rot(0.0f)))) out.emplace_back(area, piece.collider);
+          if (Touches(shape, where, piece, particle.position)) out.emplace_back(area, piece.collider);
         }
       });
     }
@@ -391,8 +404,7 @@ void ParticleBodies::Felt(const std::vector<Collider2D*>& colliders, const Colli
         for (const ParticlePiece& piece : particle.pieces) {
           if (!piece.collider->isTrigger() || !Usable(piece, mask)) continue;
           if (FarApart(bounds, particle.position + piece.low, particle.position + piece.high)) continue;
-          const b2PolygonShape box = BoxOf(piece, particle.position);
-          if (b2TestOverlap(&shape, 0, &box, 0, where, b2Transform(b2Vec2_zero, b2Rot(0.0f)))) out.emplace_back(solid, piece.collider);
+          if (Touches(shape, where, piece, particle.position)) out.emplace_back(solid, piece.collider);
         }
       });
     }
@@ -408,8 +420,7 @@ void ParticleBodies::Overlapping(const b2Shape& shape, const b2Transform& where,
     for (const ParticlePiece& piece : particle.pieces) {
       if ((piece.collider->isTrigger() && !include_triggers) || !Usable(piece, mask)) continue;
       if (FarApart(bounds, particle.position + piece.low, particle.position + piece.high)) continue;
-      const b2PolygonShape box = BoxOf(piece, particle.position);
-      if (b2TestOverlap(&shape, 0, &box, 0, where, b2Transform(b2Vec2_zero, b2Rot(0.0f)))) out.push_back(piece.collider);
+      if (Touches(shape, where, piece, particle.position)) out.push_back(piece.collider);
     }
   });
 }

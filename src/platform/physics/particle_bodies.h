@@ -17,6 +17,7 @@ namespace engine::physics_detail {
 // Where a particle's collider sits in its body's frame: the bounds of its pieces.
 struct ParticlePiece {
   Collider2D* collider = nullptr;
+  ColliderShapes shapes;  // in the body's frame: what trigger areas test against
   Vec2 low{};
   Vec2 high{};
   // Its lowest part is round (a capsule, a circle): past an edge it rounds the corner on that

@@ -354,3 +354,42 @@ INSTANTIATE_TEST_SUITE_P(Walks, ParticleWalkTest,
 
 }  // namespace
 }  // namespace physics_test
+
+namespace physics_test {
+namespace {
+
+// Where a trigger area sits against a particle capsule 0.7 wide and 1.0 tall standing on the floor.
+struct Reach {
+  const char* name;
+  Vec2 area_center;
+  bool felt;
+};
+
+class ParticleReachTest : public ParticleTest, public ::testing::WithParamInterface<Reach> {};
+
+TEST_P(ParticleReachTest, AnAreaFeelsACapsuleByItsOwnShapeNotItsBounds) {
+  const Reach& reach = GetParam();
+  scene.BeginBuild();
+  Floor();
+  GameObject& mob = scene.CreateObject("Mob");
+  mob.SetPosition({0.0f, kFloorTop + 0.505f});
+  auto& body = mob.AddComponent<Rigidbody2D>();
+  body.SetBodyType(BodyType::Particle);
+  mob.AddComponent<engine::CapsuleCollider2D>(Vec2{0.7f, 1.0f}).SetLayer(PhysicsLayer::Mob);
+  GameObject& area = Zone(reach.area_center, {0.1f, 0.1f}, "Area");
+  auto& log = area.AddComponent<ContactLog>();
+  scene.EndBuild();
+  Seconds(0.5f);
+  EXPECT_EQ(log.Count("trigger-stay", "Mob") > 0, reach.felt);
+}
+
+INSTANTIATE_TEST_SUITE_P(Reaches, ParticleReachTest,
+                         ::testing::Values(Reach{"Middle", {0.0f, kFloorTop + 0.5f}, true},
+                                           Reach{"SideOfTheStraightPart", {0.38f, kFloorTop + 0.5f}, true},
+                                           Reach{"TopOfTheRoundEnd", {0.0f, kFloorTop + 1.04f}, true},
+                                           Reach{"CornerOfItsBounds", {0.33f, kFloorTop + 0.97f}, false},
+                                           Reach{"AwayToTheSide", {0.5f, kFloorTop + 0.5f}, false}),
+                         [](const ::testing::TestParamInfo<Reach>& case_info) { return std::string(case_info.param.name); });
+
+}  // namespace
+}  // namespace physics_test

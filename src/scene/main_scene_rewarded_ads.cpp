@@ -45,7 +45,8 @@ void BuildClip(GameObject& dialogs, LocalRewardedVideo& video) {
 
   GameObject& message = ui::Box(panel, paths::kMessage, {0.5f, 0.0f}, {0.5f, 0.0f}, {0.0f, 150.0f}, {960.0f, 190.0f});
   ui::AddLabel(message,
-               "<b>광고 대신 보여주는 화면입니다</b>\n이 게임에는 광고가 없어요.\n끝까지 보면 광고를 본 것과 같은 보상을 받아요.",
+               "<b>광고 대신 보여주는 화면입니다</b>\n이 게임에는 광고가 없어요.\n끝까지 보면 광고를 본 것과 같은 "
+               "보상을 받아요.",
                36)
       .color = ui_art::kInk;
 

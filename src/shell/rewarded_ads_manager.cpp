@@ -24,9 +24,7 @@ void RewardedAdsManager::Start() {
   RequestRewardBasedVideo();
 }
 
-void RewardedAdsManager::OnDestroy() {
-  DetachHandlers();
-}
+void RewardedAdsManager::OnDestroy() { DetachHandlers(); }
 
 void RewardedAdsManager::AttachHandlers(RewardedVideoService& service) {
   DetachHandlers();

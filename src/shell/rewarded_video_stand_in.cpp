@@ -5,17 +5,14 @@
 #include <string>
 
 #include "platform/core/game_object.h"
-#include "platform/core/log.h"
 #include "platform/core/time.h"
 #include "platform/ui/image.h"
 #include "platform/ui/label.h"
 
 namespace dotori {
 
-void LocalRewardedVideo::Initialize(std::string_view app_id) {
-  initialized_ = true;
-  engine::Log("local rewarded video: initialised for app \"" + std::string(app_id) + "\"");
-}
+// Any app identifier will do: there is no network to name it to.
+void LocalRewardedVideo::Initialize(std::string_view) { initialized_ = true; }
 
 void LocalRewardedVideo::LoadAd(const RewardedVideoRequest&, std::string_view ad_unit_id) {
   // One video at a time: a request while one is loading, loaded or playing changes nothing.

@@ -18,13 +18,32 @@ const std::string kResetDialog = std::string(paths::kDialogs) + "/" + paths::kRe
 
 // Every stored setting as the reset leaves it.
 nlohmann::json ResetSettings() {
-  return {{"first_login", 0},       {"exp_rate", 1.0},         {"gold_rate", 1.0},       {"drop_rate", 1.0},
-          {"mob_index", 1},         {"mob_level", 0},          {"equip_potion_code", 0}, {"buff_time01", 0.0},
-          {"buff_time02", 0.0},     {"buff_use01", 0},         {"buff_use02", 0},        {"bgm_sound", 0.5},
-          {"effect_sound", 0.7},    {"boss_wait_time", 9999.0}, {"boss_wait_time2", 9999.0},
-          {"boss_wait_time3", 9999.0}, {"boss_wait_time4", 9999.0}, {"boss_wait_time5", 9999.0},
-          {"marget_time", 0.0},     {"time_attack_record", 0}, {"nickname", "닉네임00"}, {"rebirth_count", 0},
-          {"use_skill01", -1},      {"use_skill02", -1},       {"use_skill03", -1},      {"update_reward_v35", 0}};
+  return {{"first_login", 0},
+          {"exp_rate", 1.0},
+          {"gold_rate", 1.0},
+          {"drop_rate", 1.0},
+          {"mob_index", 1},
+          {"mob_level", 0},
+          {"equip_potion_code", 0},
+          {"buff_time01", 0.0},
+          {"buff_time02", 0.0},
+          {"buff_use01", 0},
+          {"buff_use02", 0},
+          {"bgm_sound", 0.5},
+          {"effect_sound", 0.7},
+          {"boss_wait_time", 9999.0},
+          {"boss_wait_time2", 9999.0},
+          {"boss_wait_time3", 9999.0},
+          {"boss_wait_time4", 9999.0},
+          {"boss_wait_time5", 9999.0},
+          {"marget_time", 0.0},
+          {"time_attack_record", 0},
+          {"nickname", "닉네임00"},
+          {"rebirth_count", 0},
+          {"use_skill01", -1},
+          {"use_skill02", -1},
+          {"use_skill03", -1},
+          {"update_reward_v35", 0}};
 }
 
 class ResetDataTest : public ScenarioTest {
@@ -137,7 +156,8 @@ TEST_F(ResetDataTest, AResetInABossFightLoadsTheField) {
       << script_errors().back();
   EXPECT_FALSE(GameManager::boss_mode);
   EXPECT_FALSE(GameManager::time_attack_mode);
-  EXPECT_EQ(GameManager::instance->MapInfoText().find("보스"), std::string::npos) << GameManager::instance->MapInfoText();
+  EXPECT_EQ(GameManager::instance->MapInfoText().find("보스"), std::string::npos)
+      << GameManager::instance->MapInfoText();
 }
 
 }  // namespace

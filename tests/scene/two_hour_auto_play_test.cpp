@@ -60,13 +60,13 @@ TEST_F(ScenarioTest, AutoPlayHuntsTwoHoursDrinkingPotionsBelowHalfHp) {
   Inventory().item_dict.at(kRedPotion).count = kPotions;
   const auto& codes = Inventory().item_dict.Keys();
   const auto slot = std::find(codes.begin(), codes.end(), kRedPotion) - codes.begin();
-  ASSERT_EQ(Play("click " + std::string(paths::kMenuButtons) + "/" + paths::kInventoryButton + "\nwait 0.3\n" +
-                 "click " + kInventoryContent + "/" + item_paths::kItemPageTab + "\nwait 0.1\n" + "click " +
-                 kInventoryContent + "/" + item_paths::kSlotList + "/" + item_paths::kSlotFolder + "/" +
-                 std::to_string(slot) + "\nwait 0.1\n" + "click " + kInventoryContent + "/Selection/" +
-                 item_paths::kPotionButton + "\nwait 0.1\n" + "click " + kInventory + "/" + paths::kCloseButton +
-                 "\nwait 0.1\n"),
-            0)
+  ASSERT_EQ(
+      Play("click " + std::string(paths::kMenuButtons) + "/" + paths::kInventoryButton + "\nwait 0.3\n" + "click " +
+           kInventoryContent + "/" + item_paths::kItemPageTab + "\nwait 0.1\n" + "click " + kInventoryContent + "/" +
+           item_paths::kSlotList + "/" + item_paths::kSlotFolder + "/" + std::to_string(slot) + "\nwait 0.1\n" +
+           "click " + kInventoryContent + "/Selection/" + item_paths::kPotionButton + "\nwait 0.1\n" + "click " +
+           kInventory + "/" + paths::kCloseButton + "\nwait 0.1\n"),
+      0)
       << script_errors().front();
   ASSERT_EQ(PrefsDatabase::instance->equip_potion_code, kRedPotion);
 

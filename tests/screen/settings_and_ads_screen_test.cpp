@@ -82,19 +82,19 @@ class SettingsAndAdsScreenTest : public ::testing::Test {
 TEST_F(SettingsAndAdsScreenTest, TheSettingsWindowAsksBeforeAResetAndTheAdClipSaysWhatItIs) {
   ASSERT_NE(std::getenv("DISPLAY"), nullptr) << "run under xvfb-run";
   const fs::path script = folder_ / "play.script";
+  const auto screenshot = [this](const char* name) { return "screenshot " + Shot(name).string() + "\n"; };
   std::ofstream(script) << "wait 0.5\nclick Canvas/Popups/TutorialPopup/CloseButton\nwait 5\n"
                            "click Canvas/Dialogs/UpdateDialog/OkButton\nwait 0.3\n"
-                           "click Canvas/Hud/MenuButtons/SettingButton\nwait 0.5\n"
-                           "screenshot " << Shot("settings").string() << "\n"
-                           "click Canvas/Popups/SettingPopup/Content/ResetDataButton\nwait 0.5\n"
-                           "screenshot " << Shot("question").string() << "\n"
-                           "click Canvas/Dialogs/ResetDataDialog/CloseButton\nwait 0.2\n"
-                           "click Canvas/Popups/SettingPopup/CloseButton\nwait 0.2\n"
-                           "click Canvas/Hud/MenuButtons/AdsButton\nwait 0.5\n"
-                           "screenshot " << Shot("offer").string() << "\n"
-                           "click Canvas/Popups/AdsDialogPopup/Content/WatchButton\nwait 2\n"
-                           "screenshot " << Shot("clip").string() << "\n"
-                           "wait 3.5\n";
+                           "click Canvas/Hud/MenuButtons/SettingButton\nwait 0.5\n" +
+                               screenshot("settings") +
+                               "click Canvas/Popups/SettingPopup/Content/ResetDataButton\nwait 0.5\n" +
+                               screenshot("question") +
+                               "click Canvas/Dialogs/ResetDataDialog/CloseButton\nwait 0.2\n"
+                               "click Canvas/Popups/SettingPopup/CloseButton\nwait 0.2\n"
+                               "click Canvas/Hud/MenuButtons/AdsButton\nwait 0.5\n" +
+                               screenshot("offer") +
+                               "click Canvas/Popups/AdsDialogPopup/Content/WatchButton\nwait 2\n" + screenshot("clip") +
+                               "wait 3.5\n";
   const std::string command = std::string(DOTORI_EXECUTABLE) + " --seed 5 --dump-state --data-dir " +
                               (folder_ / "data").string() + " --script " + script.string() + " --screenshot " +
                               Shot("reward").string() + " 2>/dev/null";

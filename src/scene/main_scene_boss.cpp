@@ -38,8 +38,8 @@ constexpr int kChoiceColumns = 3;
 constexpr Vec2 kEnterSize{360.0f, 110.0f};
 constexpr int kChoiceFont = 38;
 
-// Under the boss-map exit button, in the top middle.
-constexpr float kGageTop = 250.0f;
+// In the top middle, under the boss-map exit button and below the HUD's row of quick buttons.
+constexpr float kGageTop = 350.0f;
 constexpr Vec2 kGageSize{760.0f, 46.0f};
 constexpr Vec2 kClockSize{360.0f, 56.0f};
 constexpr engine::Color kGageBack{30, 24, 20, 200};

@@ -183,7 +183,7 @@ TEST_F(TimeAttackTest, LeavingByTheExitKeepsNoRecord) {
 
 // The time attack's own display (the exit, the auto button that switches the automatic attacks,
 // the target's gauge, the countdown and the stage) is shown, on the canvas, and clear of
-// everything else the HUD shows in the run, so neither hides nor takes the other's taps.
+// everything else the HUD can show in the run, so neither hides nor takes the other's taps.
 TEST_F(TimeAttackTest, ItsButtonsAndLabelsAreShownClearOfTheRestOfTheHud) {
   LoadTimeAttack();
   TargetOut();
@@ -213,8 +213,8 @@ TEST_F(TimeAttackTest, ItsButtonsAndLabelsAreShownClearOfTheRestOfTheHud) {
   const auto rect = [this](const std::string& path) { return Object(path).GetComponent<engine::UiRect>()->CanvasRect(); };
   for (const std::string& part : own) {
     EXPECT_TRUE(Shown(part)) << part;
+    // Also those shown only at times, such as the inventory-full notice.
     for (const std::string& other : others) {
-      if (!Shown(other)) continue;
       EXPECT_TRUE(test_support::OnTheCanvasWithoutOverlap({{part, rect(part)}, {other, rect(other)}}));
     }
   }

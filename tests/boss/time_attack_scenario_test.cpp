@@ -46,7 +46,7 @@ TEST_F(TimeAttackScenarioTest, TenMinutesOfAutomaticAttacksStoreTheStageReachedA
   ASSERT_TRUE(GameManager::time_attack_mode);
   const double started = Now() - 0.5;
 
-  RunFor(TimeAttackUi::kTargetDelay);
+  RunFor(static_cast<double>(TimeAttackUi::kTargetDelay));
   ASSERT_NE(Target(), nullptr) << "the target is out after three seconds";
   // Strong enough for a few stages in ten minutes, far from all eighty.
   Player().offence_power = 2000;

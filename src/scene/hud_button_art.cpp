@@ -14,7 +14,7 @@ namespace {
 constexpr int kCaptionOutline = 3;
 constexpr float kCaptionLineShare = 1.2f;
 constexpr int kKeyHintFont = 26;
-constexpr float kKeyHintInset = 14.0f;
+constexpr float kKeyHintInset = 22.0f;
 constexpr float kPictureGap = 2.0f;
 
 // The first child is drawn first, so what the button already holds stays on top.
@@ -61,7 +61,7 @@ void AddPicture(engine::GameObject& button, std::string_view picture, float inse
 }
 
 void AddKeyHint(engine::GameObject& button, std::string_view key) {
-  engine::GameObject& hint = ui::Area(button, kButtonKeyHint, kKeyHintInset, kKeyHintInset * 0.5f, kKeyHintInset,
+  engine::GameObject& hint = ui::Area(button, kButtonKeyHint, kKeyHintInset, kKeyHintInset * 0.7f, kKeyHintInset,
                                       kKeyHintInset);
   engine::Label& label = ui::AddLabel(hint, key, kKeyHintFont, engine::HorizontalAlign::Left, engine::VerticalAlign::Top);
   label.bold = true;

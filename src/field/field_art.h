@@ -20,6 +20,8 @@ inline constexpr const char* kJoystickBackground = "Images/UI/slider_knob";
 inline constexpr const char* kJoystickHandle = "Images/UI/slider_knob";
 inline constexpr const char* kAttackButton = "Images/Hud/action_frame";
 inline constexpr const char* kSkillButton = "Images/Hud/action_frame";
+// The frame's golden rim, as a share of its side (5 of its 40 drawn units).
+inline constexpr float kActionFrameRimShare = 5.0f / 40.0f;
 inline constexpr const char* kEmptySkillIcon = "Images/skill_slot_bg";
 
 }  // namespace dotori::field_art

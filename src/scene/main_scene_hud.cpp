@@ -27,7 +27,7 @@ constexpr float kMenuButtonGap = 10.0f;
 constexpr float kScreenMargin = 20.0f;
 constexpr int kMenuCaptionFont = 24;
 // The share of a menu button's height its picture takes; the caption runs under it.
-constexpr float kMenuPictureShare = 0.6f;
+constexpr float kMenuPictureShare = 0.64f;
 // Inside the attack button's golden rim.
 constexpr float kAttackPictureInset = 30.0f;
 constexpr int kMapInfoFont = 32;

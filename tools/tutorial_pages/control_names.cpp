@@ -34,14 +34,16 @@ std::string PadCapText(engine::PadButton button) {
 }
 
 std::vector<std::string> KeyCaps(engine::Action action) {
+  const engine::ActionBindings bindings = engine::ActionBindings::Defaults();
   std::vector<std::string> caps;
-  for (engine::Key key : engine::ActionBindings::Defaults().KeysOf(action)) caps.push_back(KeyCapText(key));
+  for (engine::Key key : bindings.KeysOf(action)) caps.push_back(KeyCapText(key));
   return caps;
 }
 
 std::vector<std::string> PadCaps(engine::Action action) {
+  const engine::ActionBindings bindings = engine::ActionBindings::Defaults();
   std::vector<std::string> caps;
-  for (engine::PadButton button : engine::ActionBindings::Defaults().PadButtonsOf(action)) {
+  for (engine::PadButton button : bindings.PadButtonsOf(action)) {
     caps.push_back(PadCapText(button));
   }
   return caps;

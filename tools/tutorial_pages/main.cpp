@@ -8,6 +8,7 @@
 #include <CLI/CLI.hpp>
 
 #include "platform/core/game_object.h"
+#include "platform/ui/label.h"
 #include "platform/ui/ui_rect.h"
 #include "tutorial_pages/page_draft.h"
 #include "tutorial_pages/page_studio.h"
@@ -20,7 +21,9 @@ void ListShown(const engine::GameObject& object, const std::string& path) {
   if (!object.activeInHierarchy()) return;
   if (const auto* rect = object.GetComponent<engine::UiRect>()) {
     const engine::RectF r = rect->CanvasRect();
-    std::cout << path << "  " << r.x << "," << r.y << " " << r.w << "x" << r.h << "\n";
+    std::cout << path << "  " << r.x << "," << r.y << " " << r.w << "x" << r.h;
+    if (const auto* label = object.GetComponent<engine::Label>()) std::cout << "  \"" << label->text() << "\"";
+    std::cout << "\n";
   }
   for (std::size_t i = 0; i < object.ChildCount(); ++i) {
     const engine::GameObject& child = object.Child(i);

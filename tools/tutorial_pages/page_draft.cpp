@@ -35,9 +35,8 @@ void PageDraft::Play(std::string_view script) {
 void PageDraft::RunFor(double seconds) { studio_.RunFor(seconds); }
 
 void PageDraft::HoldFinger(engine::Vec2 at, engine::Vec2 to) {
-  engine::Input::SetTouchDown(kFinger, true, at);
-  studio_.Frame();
-  engine::Input::SetTouchPosition(kFinger, to);
+  studio_.FrameWith([at] { engine::Input::SetTouchDown(kFinger, true, at); });
+  studio_.FrameWith([to] { engine::Input::SetTouchPosition(kFinger, to); });
 }
 
 engine::RectF PageDraft::Rect(std::string_view path) {
@@ -77,9 +76,10 @@ engine::RectF PageDraft::CaptionTop(std::string_view title, const std::vector<st
 }
 
 engine::RectF PageDraft::CaptionBottom(std::string_view title, const std::vector<std::string>& lines) {
-  const float height = PageMarks::CaptionHeight(title, lines.size());
-  return CaptionAt({kCaptionMargin, kCanvasHeight - kCaptionMargin - height}, kCanvasWidth - 2.0f * kCaptionMargin,
-                   title, lines);
+  // Compact, so the floor and what lies on it stay in sight.
+  const float height = PageMarks::CaptionHeight(title, lines.size(), kCompactCaption);
+  return Marks().Caption({kCaptionMargin, kCanvasHeight - kCaptionMargin - height}, kCanvasWidth - 2.0f * kCaptionMargin,
+                         title, lines, kCompactCaption);
 }
 
 engine::RectF PageDraft::CaptionAt(engine::Vec2 top_left, float width, std::string_view title,

@@ -69,6 +69,12 @@ void PageStudio::Frame() {
   scene_->Tick(kFrame);
 }
 
+void PageStudio::FrameWith(const std::function<void()>& feed) {
+  engine::Input::BeginFrame();
+  feed();
+  scene_->Tick(kFrame);
+}
+
 void PageStudio::RunFor(double seconds) {
   const int frames = static_cast<int>(seconds * 60.0 + 0.5);
   for (int i = 0; i < frames; ++i) Frame();

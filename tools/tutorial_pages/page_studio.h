@@ -1,6 +1,7 @@
 #pragma once
 
 #include <filesystem>
+#include <functional>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -36,6 +37,8 @@ class PageStudio {
   engine::Scene& scene() { return *scene_; }
 
   void Frame();
+  // A frame whose input `feed` sets after the last frame's edges were cleared, as a device would.
+  void FrameWith(const std::function<void()>& feed);
   void RunFor(double seconds);
   // Plays input script text (the game's --script lines) to its end; false when a line failed,
   // with the failure in `error`.

@@ -32,9 +32,8 @@ void BossButtonPage(PageDraft& page) {
 
 void BossWindowPage(PageDraft& page) {
   page.Start(Character::Hunter);
-  page.Play(Open("BossButton"));
-  page.Marks().Frame(PageDraft::Around({page.Rect(InWindow("BossPopup", "BossChoice0")),
-                                        page.Rect(InWindow("BossPopup", "BossChoice4"))}));
+  page.Play(Open("BossButton") + "click " + InWindow("BossPopup", "BossChoice0") + "\nwait 0.3\n");
+  page.Marks().Frame(page.Rect(InWindow("BossPopup", "BossChoice5")));
   page.Point(InWindow("BossPopup", "EnterButton"), Pointing::Left);
   WindowCaption(page, {"난이도를 고르고 " + Gold("'입장하기'") + " · 잡으면 그 모드는 1시간 뒤 다시 도전",
                        Gold("'타임 어택'") + ": 10분 동안 최고 스테이지 기록 → 경험치가 영구히 늘어요"});
@@ -43,6 +42,7 @@ void BossWindowPage(PageDraft& page) {
 void MapButtonPage(PageDraft& page) {
   page.Start(Character::Hunter);
   page.Point(MenuButton("MapButton"), Pointing::Up);
+  page.Marks().Frame(page.Rect("Canvas/Hud/MapInfo"));
   page.CaptionBottom("사냥터", {Gold("'사냥터'") + " 버튼으로 사냥할 몬스터와 레벨을 골라요",
                                 "오른쪽 위에 지금 사냥터가 보여요"});
 }
@@ -51,8 +51,9 @@ void MapWindowPage(PageDraft& page) {
   page.Start(Character::Hunter);
   page.Play(Open("MapButton"));
   page.Point(InWindow("MapPopup", "SaveButton"), Pointing::Left);
-  WindowCaption(page, {"초록 그대로 · 파랑 경험치↑ · 노랑 골드↑ · 빨강 드롭↑",
-                       "몬스터와 레벨(◀ ▶)을 고르고 " + Gold("'저장'") + "하면 사냥터가 바뀌어요"});
+  WindowCaption(page, {"<color=#7ee06a>초록</color> 그대로 · <color=#6ab8ff>파랑</color> 경험치↑ · "
+                       "<color=#ffe45c>노랑</color> 골드↑ · <color=#ff7a6a>빨강</color> 드롭↑",
+                       "몬스터와 레벨(" + Gold("< >") + ")을 고르고 " + Gold("'사냥터 이동'") + "을 누르면 바뀌어요"});
 }
 
 void ShopButtonPage(PageDraft& page) {
@@ -65,8 +66,8 @@ void ShopWindowPage(PageDraft& page) {
   page.Start(Character::Hunter);
   page.Play(Open("ShopButton") + "click " + InWindow("ShopPopup", "GoodsList/1") + "\nwait 0.3\n");
   page.Point(InWindow("ShopPopup", "PurchaseButton"), Pointing::Left);
-  WindowCaption(page, {"물건을 고르고 " + Gold("'구매'") + " · 포션은 인벤토리에서 등록해 " + Key(Action::Potion) + "로 마셔요",
-                       "드롭율·경험치 포션은 HUD 버튼으로 켜는 버프예요"});
+  WindowCaption(page, {"물건을 고르고 " + Gold("'구매'") + " · " + Gold("'강화 아이템'") + " 탭에는 주문서와 책이 있어요",
+                       "포션은 인벤토리에서 등록해 " + Key(Action::Potion) + "로 · 드롭율·경험치 포션은 HUD 버튼으로 켜요"});
 }
 
 void SkillButtonPage(PageDraft& page) {
@@ -77,30 +78,41 @@ void SkillButtonPage(PageDraft& page) {
 
 void SkillWindowPage(PageDraft& page) {
   page.Start(Character::Hunter);
-  page.Play(Open("SkillButton"));
-  WindowCaption(page, {"스킬을 고르고 업그레이드 · 공격 스킬은 버튼 1~3에 등록해 " + Key(Action::Skill1) +
-                           Key(Action::Skill2) + Key(Action::Skill3) + " 키로",
+  page.Play(Open("SkillButton") + "click " + InWindow("SkillPopup", "SkillList/9") + "\nwait 0.3\n");
+  page.Point(InWindow("SkillPopup", "UpgradeButton"), Pointing::Left);
+  page.Marks().Frame(PageDraft::Around({page.Rect(InWindow("SkillPopup", "ActivePanel/Enroll1")),
+                                        page.Rect(InWindow("SkillPopup", "ActivePanel/Enroll3"))}));
+  WindowCaption(page, {"스킬을 고르고 " + Gold("'레벨 업 (구매)'") + " · 공격 스킬은 1~3번에 등록해 " +
+                           Key(Action::Skill1) + Key(Action::Skill2) + Key(Action::Skill3) + " 키로",
                        "배우면 바로 늘어나는 능력도 있어요: 공격력, 강화 횟수, 인벤토리 칸…"});
 }
 
 void InventoryWindowPage(PageDraft& page) {
   page.Start(Character::Hunter);
   page.Play(Open("InventoryButton") + "click " + InWindow("InventoryPopup", "SlotList/Slots/0") + "\nwait 0.3\n");
-  WindowCaption(page, {"장비를 눌러 장착·강화·잠금 · 아이템 탭에서 포션을 등록해요",
+  page.Marks().Frame(PageDraft::Around({page.Rect(InWindow("InventoryPopup", "Selection/EquipButton")),
+                                        page.Rect(InWindow("InventoryPopup", "Selection/EnchantButton"))}));
+  WindowCaption(page, {"장비를 눌러 장착·봉인(잠금)·강화 · " + Gold("'아이템'") + " 탭에서 포션을 등록해요",
                        "랜덤 박스는 " + Gold("황금열쇠") + "(보스가 떨어뜨려요)로 열어요"});
 }
 
 void EnchantPage(PageDraft& page) {
   page.Start(Character::Hunter);
   page.Play(Open("InventoryButton") + "click " + InWindow("InventoryPopup", "SlotList/Slots/0") +
-            "\nwait 0.3\nclick " + InWindow("InventoryPopup", "Selection/EnchantButton") + "\nwait 0.6\n");
-  WindowCaption(page, {"주문서를 고르고 " + Gold("'강화'") + " · 성공하면 능력치가 올라요",
-                       Gold("잠재능력") + ": 책으로 옵션 3줄을 새로 뽑고 등급을 올려요"});
+            "\nwait 0.3\nclick " + InWindow("InventoryPopup", "Selection/EnchantButton") + "\nwait 0.6\nclick " +
+            InWindow("EnchantPopup", "Items/SlotList/Slots/1002") + "\nwait 0.3\n");
+  page.Marks().Frame(page.Rect(InWindow("EnchantPopup", "Items/SlotList/Slots/1002")));
+  page.Point(InWindow("EnchantPopup", "Items/EnchantButton"), Pointing::Left);
+  WindowCaption(page, {"주문서를 고르고 " + Gold("'강화'") + " · 성공하면 능력치가 올라요 (남은 횟수 안에서)",
+                       Gold("'큐브'") + " 탭: 잠재능력 책으로 옵션 3줄을 새로 뽑고 등급업 · " + Gold("'에디큐브'") +
+                           "는 추가 잠재능력"});
 }
 
 void StatusPage(PageDraft& page) {
   page.Start(Character::Hunter);
   page.Play(Open("StatusButton"));
+  page.Marks().Frame(PageDraft::Around({page.Rect(InWindow("StatusPopup", "Caption05")),
+                                        page.Rect(InWindow("StatusPopup", "Field07"))}));
   WindowCaption(page, {Gold("STR") + " 공격력 · " + Gold("DEX") + " 방어력·이동속도·경험치 · " + Gold("LUK") +
                        " 회피·드롭·강화 확률"});
 }

@@ -138,7 +138,9 @@ void BossFightPage(PageDraft& page) {
   page.Play(
       "click Canvas/Hud/MenuButtons/BossButton\nwait 0.5\nclick Canvas/Popups/BossPopup/Content/BossChoice0\nwait 0.2\n"
       "click Canvas/Popups/BossPopup/Content/EnterButton\nwait 4.5\n");
+  // A few swings at the boss, then a step back as the obstacles come down.
   page.Play(kHunt);
+  page.Play("hold Left\nwait 1.4\nrelease Left\npress Right\nwait 0.3\npress A\nwait 0.25\n");
   page.CaptionBottom("보스전",
                      {"떨어지는 바위·종·폭탄을 피하며 보스를 공격해요",
                       "잡으면 희귀한 장비와 황금열쇠가 쏟아져요. 즐거운 사냥 되세요!"});

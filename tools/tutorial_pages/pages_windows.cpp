@@ -111,8 +111,11 @@ void EnchantPage(PageDraft& page) {
 void StatusPage(PageDraft& page) {
   page.Start(Character::Hunter);
   page.Play(Open("StatusButton"));
-  page.Marks().Frame(PageDraft::Around({page.Rect(InWindow("StatusPopup", "Caption05")),
-                                        page.Rect(InWindow("StatusPopup", "Field07"))}));
+  engine::RectF stats = PageDraft::Around({page.Rect(InWindow("StatusPopup", "Caption05")),
+                                           page.Rect(InWindow("StatusPopup", "Field07"))});
+  // The figures end well left of their box, which meets the next column: keep off its labels.
+  stats.w -= 40.0f;
+  page.Marks().Frame(stats);
   WindowCaption(page, {Gold("STR") + " 공격력 · " + Gold("DEX") + " 방어력·이동속도·경험치 · " + Gold("LUK") +
                        " 회피·드롭·강화 확률"});
 }

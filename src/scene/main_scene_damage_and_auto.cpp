@@ -8,6 +8,7 @@
 #include "field/damage_floating_manager.h"
 #include "field/damage_floating_state_dump.h"
 #include "field/field_names.h"
+#include "field/hud_bottom_row.h"
 #include "platform/core/game_object.h"
 #include "platform/core/scene.h"
 #include "platform/core/zero_padded.h"
@@ -24,9 +25,9 @@ namespace {
 
 using engine::GameObject;
 
-// Above the skill buttons at the lower right.
-constexpr engine::Vec2 kAutoButtonAt{-70.0f, -500.0f};
-constexpr engine::Vec2 kAutoButtonSize{150.0f, 150.0f};
+// The leftmost of the controls in the bottom strip.
+constexpr engine::Vec2 kAutoButtonAt = hud_bottom_row::kAutoAt;
+constexpr engine::Vec2 kAutoButtonSize{hud_bottom_row::kButtonSize, hud_bottom_row::kButtonSize};
 
 void Add(GameObject* object, std::vector<engine::ObjectRef>& to) {
   if (object != nullptr) to.push_back(object->Ref());
@@ -49,7 +50,7 @@ void BuildDamageNumbers(engine::Scene& scene) {
 void BuildAutoPlay(GameObject& hud) {
   engine::Scene& scene = hud.scene();
   GameObject& button = ui::Box(hud, paths::kAutoButton, {1.0f, 1.0f}, {1.0f, 1.0f}, kAutoButtonAt, kAutoButtonSize);
-  engine::Button& click = ui::AddButton(button, ui_art::kButton, "자동", 44, nullptr);
+  engine::Button& click = ui::AddButton(button, ui_art::kButton, "자동", 34, nullptr);
   AutoPlay& auto_play = button.AddComponent<AutoPlay>();
   engine::Image& image = *button.GetComponent<engine::Image>();
   auto_play.auto_button = image.RefAs(&image);

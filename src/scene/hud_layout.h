@@ -36,11 +36,18 @@ inline constexpr Vec2 kNicknameSize{360.0f, 30.0f};
 inline constexpr Vec2 kPlayTimeSize{360.0f, 30.0f};
 static_assert(kUnderMenuTop + kMapInfoSize.y <= field_framing::kHudTopRows);
 
-// Top strip, middle, between the gauges and the menu row: the inventory-full notice.
+// Top strip, middle, between the gauges and the menu row: the boss's or target's HP gauge with the
+// fight's clock and round under it, and under those the inventory-full notice.
 inline constexpr float kMiddleLeft = kStatusAt.x + kStatusSize.x + 8.0f;
 inline constexpr float kMiddleRight = 1920.0f - kEdgeMargin - kMenuRowWidth - 8.0f;
-inline constexpr Vec2 kAlertAt{kMiddleLeft, kTopMargin};
-inline constexpr Vec2 kAlertSize{kMiddleRight - kMiddleLeft, 66.0f};
+inline constexpr float kMiddleWidth = kMiddleRight - kMiddleLeft;
+inline constexpr Vec2 kBossGageAt{kMiddleLeft, kTopMargin};
+inline constexpr Vec2 kBossGageSize{kMiddleWidth, 26.0f};
+inline constexpr float kBossClockTop = kBossGageAt.y + kBossGageSize.y + 4.0f;
+inline constexpr Vec2 kBossClockSize{kMiddleWidth * 0.5f, 40.0f};
+inline constexpr Vec2 kAlertAt{kMiddleLeft, kBossClockTop + kBossClockSize.y + 4.0f};
+inline constexpr Vec2 kAlertSize{kMiddleWidth, 52.0f};
+static_assert(kAlertAt.y + kAlertSize.y <= field_framing::kHudTopRows);
 
 // Bottom strip: the item buttons from the left (row::ItemButtonLeft), the experience-bonus lines
 // after them, the boss map's exit between those and the controls.

@@ -15,6 +15,7 @@
 #include "platform/render/camera2d.h"
 #include "platform/render/canvas_mapping.h"
 #include "platform/ui/ui_rect.h"
+#include "platform/ui/ui_system.h"
 #include "scene/main_scene_paths.h"
 #include "support/canvas_layout.h"
 
@@ -145,6 +146,36 @@ TEST_F(HudFramingTest, NoHudPartCoversTheFloorOrAPlatformAtAnyWindowShape) {
   EXPECT_TRUE(HudLeavesTheFieldInView());
   // Squeezed into two strips, the parts still keep apart from one another.
   EXPECT_TRUE(test_support::OnTheCanvasWithoutOverlap(parts));
+}
+
+// Pressed at its centre, each HUD button takes the press itself: the item buttons of the bottom
+// strip are not under the stick's touch area, which still takes a thumb over the world's lower left.
+TEST_F(HudFramingTest, EachButtonInTheStripsTakesItsOwnPress) {
+  Object(std::string(paths::kHud) + "/" + paths::kBossClearButton).SetActive(true);
+  Frame();
+  auto& ui = scene().Service<engine::UiSystem>();
+  const std::string hud = paths::kHud;
+  const std::string controls = hud + "/" + field_names::kPlayerControls + "/";
+  std::vector<std::string> buttons{hud + "/" + paths::kMagnetButton, hud + "/" + paths::kRebirthButton,
+                                   hud + "/PotionSlot", hud + "/buff button01", hud + "/buff button02",
+                                   hud + "/" + paths::kBossClearButton, hud + "/" + paths::kAutoButton,
+                                   controls + field_names::kJumpButton, controls + field_names::kAttackButton};
+  for (const char* skill : {"SkillButton01", "SkillButton02", "SkillButton03"}) buttons.push_back(controls + skill);
+  for (const char* menu : {paths::kStatusButton, paths::kInventoryButton, paths::kSkillButton, paths::kShopButton,
+                           paths::kBossButton, paths::kMapButton, paths::kAdsButton, paths::kSettingButton}) {
+    buttons.push_back(std::string(paths::kMenuButtons) + "/" + menu);
+  }
+  for (const std::string& path : buttons) {
+    GameObject& button = Object(path);
+    const RectF r = button.GetComponent<engine::UiRect>()->CanvasRect();
+    const GameObject* hit = ui.TopMostAt({r.x + r.w * 0.5f, r.y + r.h * 0.5f});
+    bool inside = false;
+    for (const GameObject* o = hit; o != nullptr; o = o->parent()) inside = inside || o == &button;
+    EXPECT_TRUE(inside) << path << " is under " << (hit != nullptr ? hit->name() : std::string("nothing"));
+  }
+  const GameObject* thumb = ui.TopMostAt({300.0f, framing::kCanvasRows - framing::kHudBottomRows - 20.0f});
+  ASSERT_NE(thumb, nullptr);
+  EXPECT_EQ(thumb->name(), field_names::kJoystick);
 }
 
 // The check itself finds a part moved over the world, and one pushed off the canvas.

@@ -19,7 +19,10 @@ void CameraController::Update() {
   const engine::Vec2 goal{target->position().x, GoalY(target->position().y)};
   const float t = std::clamp(engine::Time::DeltaTime() * static_cast<float>(Smoothvalue), 0.0f, 1.0f);
   const engine::Vec2 from = gameObject().position();
-  gameObject().SetPosition(from + (goal - from) * t);
+  engine::Vec2 to = from + (goal - from) * t;
+  // The smoothing would let a rising jump outrun the camera into the HUD: the top is a hard edge.
+  to.y = std::max(to.y, target->position().y - target_above_camera);
+  gameObject().SetPosition(to);
 }
 
 }  // namespace dotori

@@ -17,7 +17,7 @@ class CameraController : public engine::Component {
   // The camera heights within which the framed map stays in view (unbounded unless set).
   float frame_lowest_y = std::numeric_limits<float>::lowest();
   float frame_highest_y = std::numeric_limits<float>::max();
-  // The highest the target may stand above the camera.
+  // The highest the target may stand above the camera, smoothing or not.
   float target_above_camera = std::numeric_limits<float>::max();
 
   // Where the camera heads for a target at `target_y`.

@@ -212,6 +212,22 @@ TEST_F(MovementTest, CameraKeepsTheFieldFramedWhereverTheCharacterStands) {
   const float rows_above_centre = (apex + framing::kCharacterReach - follow.GoalY(apex)) * framing::kRowsPerUnit;
   EXPECT_NEAR(rows_above_centre, framing::kCanvasRows * 0.5f - framing::kHudTopRows, 0.5f);
 
+  // Jumping off an upper platform, the character never rises past that line, however fast it
+  // climbs, and the camera settles back into its frame after it lands.
+  player->SetPosition({4.0f, upper + 0.05f});
+  Seconds(1.0f);
+  ASSERT_TRUE(controller->is_ground);
+  Press(Key::Space);
+  float highest = 0.0f;
+  for (int frame = 0; frame < 60; ++frame) {
+    Frames(1);
+    highest = std::max(highest, player->position().y);
+    EXPECT_LE(player->position().y - camera.position().y, framing::kCharacterAboveCamera + 1e-4f) << frame;
+  }
+  EXPECT_GT(highest, upper + 2.5f);  // it did jump
+  Seconds(4.0f);
+  EXPECT_LE(camera.position().y, framing::kCameraHighestY + 0.02f);
+
   // Standing on an upper platform for a while leaves the camera framed.
   player->SetPosition({4.0f, upper + 0.05f});
   Seconds(3.0f);

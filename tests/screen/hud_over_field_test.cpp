@@ -1,4 +1,4 @@
-// The full HUD over the field in the real window at several window shapes: every mob standing on
+// The full HUD over the field in the real window at 16:9, 16:10, 4:3 and 21:9: every mob standing on
 // the lower platform, on either upper platform or on the floor is drawn whole, with no HUD part
 // over it. A run takes a screenshot and a state dump every half second; the mobs come and go
 // as they spawn, walk and fall, so the test reads the mobs each dump shows.
@@ -8,6 +8,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdio>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -195,11 +196,16 @@ TEST_P(HudOverFieldTest, EveryMobOnAPlatformOrTheFloorIsDrawnUncovered) {
       ++on->seen;
     }
   }
-  for (const Walkway& s : surfaces) EXPECT_GT(s.seen, 0) << "no mob was seen on the " << s.name;
+  std::string seen = "mobs checked:";
+  for (const Walkway& s : surfaces) {
+    EXPECT_GT(s.seen, 0) << "no mob was seen on the " << s.name;
+    seen += std::string(" ") + s.name + " " + std::to_string(s.seen) + ";";
+  }
+  std::printf("%s\n", seen.c_str());
 }
 
 INSTANTIATE_TEST_SUITE_P(Shapes, HudOverFieldTest,
-                         ::testing::Values(Shape{1280, 720}, Shape{1024, 768}, Shape{2560, 1080}),
+                         ::testing::Values(Shape{1280, 720}, Shape{1280, 800}, Shape{1024, 768}, Shape{2560, 1080}),
                          [](const ::testing::TestParamInfo<Shape>& shape_info) {
                            return std::to_string(shape_info.param.width) + "x" +
                                   std::to_string(shape_info.param.height);

@@ -39,7 +39,7 @@ constexpr int kChoiceColumns = 3;
 constexpr Vec2 kEnterSize{360.0f, 110.0f};
 constexpr int kChoiceFont = 38;
 
-// Under the boss-map exit button, in the top middle.
+// In the top strip's middle, between the gauges and the menu row (see hud_layout).
 namespace layout = hud_layout;
 constexpr engine::Color kGageBack{30, 24, 20, 200};
 constexpr engine::Color kBossHpColor{168, 60, 196, 255};

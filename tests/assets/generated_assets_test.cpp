@@ -164,7 +164,7 @@ TEST(GeneratedAssets, DamageDigitsSkillPicturesRebirthBadgesAndTheMonsterHpBar) 
 }
 
 TEST(GeneratedAssets, BossFightTimeAttackAndLevelUp) {
-  ExpectAnimation("Boss/boss", {"Idle", "Run", "Hit"});
+  for (int mode = 0; mode <= 4; ++mode) ExpectAnimation("Boss/boss" + std::to_string(mode), {"Idle", "Run", "Hit", "Die"});
   for (int n = 1; n <= 3; ++n) ExpectAnimation("Boss/obstacle0" + std::to_string(n), {"Fall"});
   ExpectAnimation("TimeAttack/target", {"Idle", "Hit"});
   ExpectAnimation("Effect/levelup", {"Play"});

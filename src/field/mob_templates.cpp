@@ -40,8 +40,11 @@ struct MobBody {
 
 MobBody BodyOf(int code) { return code == kGoblinBossCode ? MobBody{1.0f, 1.4f} : MobBody{0.7f, 1.0f}; }
 
+engine::BodyType g_body_type = engine::BodyType::Particle;
+
 void BuildBody(GameObject& root, const MobBody& size) {
   auto& body = root.AddComponent<engine::Rigidbody2D>();
+  body.SetBodyType(g_body_type);
   body.SetFixedRotation(true);
   auto& capsule = root.AddComponent<engine::CapsuleCollider2D>(Vec2{size.width, size.height});
   capsule.SetLayer(engine::PhysicsLayer::Mob);
@@ -99,6 +102,9 @@ void BuildMob(GameObject& root, int code) {
 }
 
 }  // namespace
+
+void SetMobBodyType(engine::BodyType type) { g_body_type = type; }
+engine::BodyType MobBodyType() { return g_body_type; }
 
 void RegisterMobTemplates() {
   for (int code = 1; code <= kMobKindCount; ++code) {

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "platform/physics/rigidbody_2d.h"
+
 namespace dotori {
 
 // The fifteen mob templates "Mob/mob01".."Mob/mob15", registered with the engine's templates
@@ -10,6 +12,11 @@ namespace dotori {
 // - "hp": the HP bar's frame, hidden until the first hit, and its "gage_fill";
 // - "attack": the trigger area with MobAttackCollider that hurts the character.
 void RegisterMobTemplates();
+
+// The kind of body that mobs built from now on walk with: a particle, kept out of Box2D's solver,
+// unless a comparison asks for Box2D's dynamic body.
+void SetMobBodyType(engine::BodyType type);
+engine::BodyType MobBodyType();
 
 inline constexpr int kMobKindCount = 15;
 

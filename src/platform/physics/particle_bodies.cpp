@@ -107,6 +107,7 @@ void ParticleBodies::Add(BodyBinding& binding) {
     LogOnce("physics-bad-pose:" + name, "physics: \"" + name + "\" has no finite position; placed at 0, 0");
     particle->position = {};
   }
+  particle->stepped_from = particle->position;
   particle->velocity = binding.rigidbody->velocity_;
   particle->force = binding.rigidbody->pending_force_;
   binding.rigidbody->pending_force_ = {};
@@ -193,6 +194,11 @@ void ParticleBodies::WakeAll() {
 }
 
 void ParticleBodies::MoveTo(Particle& particle, Vec2 position) {
+  Walk(particle, position);
+  particle.stepped_from = particle.position;
+}
+
+void ParticleBodies::Walk(Particle& particle, Vec2 position) {
   particle.position = position;
   particle.binding->synced_position = particle.binding->object->position();
   TakeFromColumn(particle);
@@ -280,11 +286,15 @@ void ParticleBodies::Advance(Particle& particle, const b2World& world, float dt,
   const float gap = particle.round_bottom ? kRoundRestingGap : kRestingGap;
   bool rounding = false;
   const float bottom = from.y + low.y;
+  // Whether the round part is over a piece is judged where the step began: a walk by hand past
+  // an edge leaves the body carried for that step, as Box2D's contact from before the step does.
+  const float foot_at_start = particle.stepped_from.x + particle.foot.x;
   for (const MapPiece& piece : map.found) {
     if (Apart(to.x + low.x, to.x + high.x, piece.bounds.lowerBound.x, piece.bounds.upperBound.x)) continue;
     const float top = piece.bounds.upperBound.y;
     const float foot = to.x + particle.foot.x;
-    const bool over = !particle.round_bottom || (foot >= piece.bounds.lowerBound.x && foot <= piece.bounds.upperBound.x);
+    const bool over = !particle.round_bottom ||
+                      (foot_at_start >= piece.bounds.lowerBound.x && foot_at_start <= piece.bounds.upperBound.x);
     if (!over && v.y <= 0.0f && bottom >= top - kTolerance) {
       // Round past the edge: held on the corner while it is under the round part.
       const float past = foot < piece.bounds.lowerBound.x ? piece.bounds.lowerBound.x - foot : foot - piece.bounds.upperBound.x;
@@ -323,6 +333,7 @@ void ParticleBodies::Advance(Particle& particle, const b2World& world, float dt,
     v.y = 0.0f;
   }
   particle.position = IsFinite(to) ? to : from;
+  particle.stepped_from = particle.position;
   particle.velocity = v;
   particle.resting = carrier != nullptr && !rounding && v.x == 0.0f && rigidbody.sleeping_allowed_;
 }

@@ -41,6 +41,9 @@ struct Particle {
   Vec2 low{};   // the bounds of all solid pieces, in the body's frame
   Vec2 high{};
   Vec2 position{};
+  // Where the last step left it: walked on by hand since (MovePosition), it still meets the map
+  // from there, as Box2D's body meets it before the step carries it to where it was sent.
+  Vec2 stepped_from{};
   Vec2 velocity{};
   Vec2 force{};
   float friction = 0.0f;  // of its solid pieces, the highest
@@ -80,6 +83,8 @@ class ParticleBodies {
   void WakeAll();
   void Wake(Particle& particle);
   void MoveTo(Particle& particle, Vec2 position);
+  // Sent on by hand over the next step (MovePosition), not put there at once (Teleport).
+  void Walk(Particle& particle, Vec2 position);
 
   // Each pair of a Box2D collider and a particle's collider that overlap now and that the matrix
   // lets meet, where one of the two is a trigger: for the trigger areas given (over every

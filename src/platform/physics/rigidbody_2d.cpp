@@ -168,8 +168,8 @@ void Rigidbody2D::Teleport(Vec2 position) {
 void Rigidbody2D::MovePosition(Vec2 position) {
   if (Refuse(position, gameObject(), "a position")) return;
   gameObject().SetPosition(position);
-  // A particle has no solver to carry it there: it goes at once.
-  if (physics_detail::Particle* p = particle()) world_->particles().MoveTo(*p, gameObject().position());
+  // A particle has no solver to carry it there: it goes at once, and meets the map on the way.
+  if (physics_detail::Particle* p = particle()) world_->particles().Walk(*p, gameObject().position());
   if (!binding_ || type_ == BodyType::Static || type_ == BodyType::Particle) return;
   binding_->gliding = true;
   binding_->glide_target = gameObject().position();

@@ -194,8 +194,8 @@ void ParticleBodies::WakeAll() {
 }
 
 void ParticleBodies::MoveTo(Particle& particle, Vec2 position) {
+  particle.stepped_from = position;
   Walk(particle, position);
-  particle.stepped_from = particle.position;
 }
 
 void ParticleBodies::Walk(Particle& particle, Vec2 position) {
@@ -339,7 +339,8 @@ void ParticleBodies::Advance(Particle& particle, const b2World& world, float dt,
 }
 
 void ParticleBodies::PlaceInColumn(Particle& particle) {
-  particle.column = ColumnOf(particle.position.x);
+  // Trigger areas look for it where it meets them.
+  particle.column = ColumnOf(particle.stepped_from.x);
   std::vector<Particle*>& column = columns_[particle.column];
   particle.slot = column.size();
   column.push_back(&particle);
@@ -384,8 +385,8 @@ void ParticleBodies::Sensed(const std::vector<Collider2D*>& areas, const Collisi
       ForEachNear(bounds, [&](const Particle& particle) {
         for (const ParticlePiece& piece : particle.pieces) {
           if (!Usable(piece, mask)) continue;
-          if (FarApart(bounds, particle.position + piece.low, particle.position + piece.high)) continue;
-          if (Touches(shape, where, piece, particle.position)) out.emplace_back(area, piece.collider);
+          if (FarApart(bounds, particle.stepped_from + piece.low, particle.stepped_from + piece.high)) continue;
+          if (Touches(shape, where, piece, particle.stepped_from)) out.emplace_back(area, piece.collider);
         }
       });
     }
@@ -414,8 +415,8 @@ void ParticleBodies::Felt(const std::vector<Collider2D*>& colliders, const Colli
       ForEachNear(bounds, [&](const Particle& particle) {
         for (const ParticlePiece& piece : particle.pieces) {
           if (!piece.collider->isTrigger() || !Usable(piece, mask)) continue;
-          if (FarApart(bounds, particle.position + piece.low, particle.position + piece.high)) continue;
-          if (Touches(shape, where, piece, particle.position)) out.emplace_back(solid, piece.collider);
+          if (FarApart(bounds, particle.stepped_from + piece.low, particle.stepped_from + piece.high)) continue;
+          if (Touches(shape, where, piece, particle.stepped_from)) out.emplace_back(solid, piece.collider);
         }
       });
     }
@@ -430,8 +431,8 @@ void ParticleBodies::Overlapping(const b2Shape& shape, const b2Transform& where,
   ForEachNear(bounds, [&](const Particle& particle) {
     for (const ParticlePiece& piece : particle.pieces) {
       if ((piece.collider->isTrigger() && !include_triggers) || !Usable(piece, mask)) continue;
-      if (FarApart(bounds, particle.position + piece.low, particle.position + piece.high)) continue;
-      if (Touches(shape, where, piece, particle.position)) out.push_back(piece.collider);
+      if (FarApart(bounds, particle.stepped_from + piece.low, particle.stepped_from + piece.high)) continue;
+      if (Touches(shape, where, piece, particle.stepped_from)) out.push_back(piece.collider);
     }
   });
 }

@@ -42,7 +42,8 @@ struct Particle {
   Vec2 high{};
   Vec2 position{};
   // Where the last step left it: walked on by hand since (MovePosition), it still meets the map
-  // from there, as Box2D's body meets it before the step carries it to where it was sent.
+  // and the trigger areas from there, as Box2D's body does before the step carries it to where
+  // it was sent.
   Vec2 stepped_from{};
   Vec2 velocity{};
   Vec2 force{};

@@ -40,7 +40,8 @@ struct MobBody {
 
 MobBody BodyOf(int code) { return code == kGoblinBossCode ? MobBody{1.0f, 1.4f} : MobBody{0.7f, 1.0f}; }
 
-engine::BodyType g_body_type = engine::BodyType::Particle;
+// Box2D's body until a particle falls off a platform's end as it does (see the comparison tests).
+engine::BodyType g_body_type = engine::BodyType::Dynamic;
 
 void BuildBody(GameObject& root, const MobBody& size) {
   auto& body = root.AddComponent<engine::Rigidbody2D>();

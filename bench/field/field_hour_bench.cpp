@@ -23,6 +23,7 @@
 #include "data/data_manager.h"
 #include "field/drop_names.h"
 #include "field/field_names.h"
+#include "field/mob_templates.h"
 #include "hunt_script.h"
 #include "persistence/save_storage.h"
 #include "platform/audio/audio_device.h"
@@ -152,6 +153,15 @@ void BM_HuntingHour(benchmark::State& state) {
   }
 }
 BENCHMARK(BM_HuntingHour)->Arg(60)->Arg(2)->Iterations(1)->Unit(benchmark::kSecond);
+
+// The same hour with mobs walking as particle bodies instead of Box2D's.
+void BM_HuntingHourMobsAsParticles(benchmark::State& state) {
+  const engine::BodyType saved = dotori::MobBodyType();
+  dotori::SetMobBodyType(engine::BodyType::Particle);
+  BM_HuntingHour(state);
+  dotori::SetMobBodyType(saved);
+}
+BENCHMARK(BM_HuntingHourMobsAsParticles)->Arg(60)->Iterations(1)->Unit(benchmark::kSecond);
 
 }  // namespace
 

@@ -17,6 +17,7 @@ void BuildMainScene(engine::Scene& scene) {
   BuildHud(canvas, managers);
   BuildWindows(canvas, managers);
   BuildBossArea(scene, canvas, managers);
+  BuildLoadingPanel(canvas);
 }
 
 void RegisterMainScene() {

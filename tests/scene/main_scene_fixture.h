@@ -21,6 +21,7 @@
 #include "scene/main_scene.h"
 #include "shell/build_config.h"
 #include "shell/game_manager.h"
+#include "shell/popup_ui_manager.h"
 #include "support/global_state.h"
 
 namespace dotori::testing {
@@ -61,6 +62,11 @@ class MainSceneTest : public ::testing::Test {
     ASSERT_TRUE(scene_->Load(kMainScene));
   }
   engine::Scene& scene() { return *scene_; }
+  // A fresh store is a first launch, whose tutorial stops the game; a test of something else puts
+  // it away as the player would.
+  static void CloseFirstLaunchTutorial() {
+    if (PopupUiManager::instance) PopupUiManager::instance->CloseTutorial();
+  }
 
   void Frame() {
     scene_->Tick(kFrame);
@@ -71,6 +77,10 @@ class MainSceneTest : public ::testing::Test {
   }
   // Runs frames until `seconds` of game time have passed.
   void RunFor(float seconds) {
+    if (engine::Time::TimeScale() == 0.0f) {
+      ADD_FAILURE() << "the game is paused (the tutorial is open): no game time passes";
+      return;
+    }
     const double end = engine::Time::ScaledTime() + static_cast<double>(seconds) - 1e-6;
     while (engine::Time::ScaledTime() < end) Frame();
   }

@@ -86,7 +86,8 @@ TEST_F(BossScenarioTest, AStrongPlayerClearsTheEasyBossCollectsItsRewardsAndFind
   EXPECT_EQ(GameManager::boss_index, 0);
   EXPECT_EQ(Find(std::string(paths::kHud) + "/" + boss_paths::kBossCount)->activeInHierarchy(), false);
 
-  ASSERT_EQ(Play(kEnterEasyBoss), 0);
+  // Past the field's loading panel, which covers the HUD.
+  ASSERT_EQ(Play(std::string("wait 3\n") + kEnterEasyBoss), 0);
   EXPECT_FALSE(GameManager::boss_mode);
   const std::string dialog = std::string(paths::kDialogs) + "/" + paths::kMainDialogPopup;
   EXPECT_TRUE(Shown(dialog));

@@ -59,6 +59,7 @@ class MainSceneTest : public ::testing::Test {
   void Load() {
     scene_.reset();
     scene_ = std::make_unique<engine::Scene>();
+    first_frame_pending_ = true;
     ASSERT_TRUE(scene_->Load(kMainScene));
   }
   engine::Scene& scene() { return *scene_; }
@@ -67,10 +68,18 @@ class MainSceneTest : public ::testing::Test {
   static void CloseFirstLaunchTutorial() {
     if (PopupUiManager::instance) PopupUiManager::instance->CloseTutorial();
   }
+  // The first frame after a load puts the first launch's tutorial away without a sound, unless a
+  // test of the tutorial keeps it.
+  bool keep_first_launch_tutorial = false;
 
   void Frame() {
     scene_->Tick(kFrame);
     engine::Input::BeginFrame();
+    if (first_frame_pending_) {
+      first_frame_pending_ = false;
+      engine::GameObject* tutorial = PopupUiManager::instance ? PopupUiManager::instance->tutorial_popup.Get() : nullptr;
+      if (tutorial != nullptr && !keep_first_launch_tutorial) tutorial->SetActive(false);
+    }
   }
   void Frames(int count) {
     for (int i = 0; i < count; ++i) Frame();
@@ -106,6 +115,7 @@ class MainSceneTest : public ::testing::Test {
   std::shared_ptr<engine::NullAudioDevice> audio_;
   std::shared_ptr<engine::NullDeviceServices> services_;
   engine::InMemoryStore* store_ = nullptr;
+  bool first_frame_pending_ = false;
   std::unique_ptr<engine::Scene> scene_;
 };
 

@@ -121,6 +121,7 @@ TEST_F(LoadingTest, EachLoadShowsOneOfTheTwentySixTipsDrawnUniformly) {
 }
 
 TEST_F(LoadingTest, ThePanelCoversTheHudButLiesUnderTheWindowsSoTheFirstTutorialShowsOverIt) {
+  keep_first_launch_tutorial = true;
   Load();
   Frame();
   const engine::GameObject& canvas = Object(paths::kCanvas);

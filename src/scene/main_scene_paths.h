@@ -91,6 +91,12 @@ inline constexpr const char* kTutorialPictures = "Tutorial/tutorial_";
 inline constexpr const char* kGuideText = "Text";
 inline constexpr const char* kGuideButton = "GuideButton";
 inline constexpr const char* kRandomBoxGuideButton = "RandomBoxGuideButton";
+// The rewarded video's clip over everything, and the advertisement dialog's watch button.
+inline constexpr const char* kRewardedVideoClip = "RewardedVideoClip";
+inline constexpr const char* kWatchButton = "WatchButton";
+// The settings window's data reset, and the question it asks first.
+inline constexpr const char* kResetDataButton = "ResetDataButton";
+inline constexpr const char* kResetDataDialog = "ResetDataDialog";
 // The death panel's revival choices, in its content.
 inline constexpr const char* kReviveButton = "ReviveButton";
 inline constexpr const char* kTalismanButton = "TalismanButton";

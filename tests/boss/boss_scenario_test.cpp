@@ -179,6 +179,8 @@ TEST_P(BossLookTest, TheBossWearsItsModesLookAndFallsInItWhereItDied) {
   GameManager::boss_mode = true;
   GameManager::boss_index = mode;
   Load();
+  Frame();
+  CloseFirstLaunchTutorial();
   RunFor(7.2);
   ASSERT_NE(Boss(), nullptr);
   BossController& boss = *Boss();

@@ -20,7 +20,8 @@ class HudButtonsTest : public MainSceneTest {
  protected:
   void SetUp() override {
     Load();
-    Frames(2);
+    // Past the loading panel over the HUD.
+    RunFor(3.1f);
   }
   std::string Picture(const std::string& button) {
     engine::GameObject* picture = Object(button).FindChild(kButtonPicture);

@@ -83,7 +83,7 @@ TEST_F(SettingsAndAdsScreenTest, TheSettingsWindowAsksBeforeAResetAndTheAdClipSa
   ASSERT_NE(std::getenv("DISPLAY"), nullptr) << "run under xvfb-run";
   const fs::path script = folder_ / "play.script";
   const auto screenshot = [this](const char* name) { return "screenshot " + Shot(name).string() + "\n"; };
-  std::ofstream(script) << "wait 0.5\nclick Canvas/Popups/TutorialPopup/CloseButton\nwait 5\n"
+  std::ofstream(script) << "wait 0.5\nclick Canvas/Popups/TutorialPopup/CloseButton\nwait 5.5\n"
                            "click Canvas/Dialogs/UpdateDialog/OkButton\nwait 0.3\n"
                            "click Canvas/Hud/MenuButtons/SettingButton\nwait 0.5\n" +
                                screenshot("settings") +

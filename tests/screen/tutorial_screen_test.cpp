@@ -13,6 +13,7 @@
 #include <fstream>
 #include <memory>
 #include <nlohmann/json.hpp>
+#include <set>
 #include <string>
 
 namespace {
@@ -130,9 +131,18 @@ TEST_F(TutorialScreenTest, TheFirstLaunchShowsTheTutorialOverTheLoadingPanelThen
     for (int x = text.x; x < text.x + text.w; x += 2) differ += Near(PixelAt(*page0, x, y), PixelAt(*page3, x, y), 30) ? 0 : 1;
   }
   EXPECT_GT(differ, 200) << "page 3 shows the text of page 0";
-  // No magenta box stands in for a picture the build does not have.
+  // The page's picture fills its place above the text (a drawn scene of many colours), and no
+  // magenta box stands in for one.
   const SDL_Rect picture{432, 204, 1056, 594};
   EXPECT_EQ(Count(*page0, picture, [](SDL_Color c) { return Near(c, kPlaceholder, 40); }), 0);
+  std::set<std::uint32_t> colours;
+  for (int y = picture.y; y < picture.y + picture.h; y += 3) {
+    for (int x = picture.x; x < picture.x + picture.w; x += 3) {
+      const SDL_Color c = PixelAt(*page3, x, y);
+      colours.insert((std::uint32_t{c.r} << 16) | (std::uint32_t{c.g} << 8) | c.b);
+    }
+  }
+  EXPECT_GT(colours.size(), 300u) << "no picture on page 3";
 
   // 1.5 s after the tutorial went, the gauge (1200 wide, centred 80 below the middle) is half full.
   EXPECT_TRUE(Near(PixelAt(*loading, 40, 1040), kBackdrop));

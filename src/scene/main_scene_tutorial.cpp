@@ -1,4 +1,5 @@
 #include <cstddef>
+#include <filesystem>
 #include <functional>
 #include <string>
 
@@ -27,10 +28,13 @@ constexpr float kTextTop = 610.0f;
 constexpr int kTextFont = 38;
 
 // The picture of page `page`, or "" when this build has none: the page then shows its text alone.
+// Only the file is looked for, not read: the build draws these pictures with this very scene, one
+// page while another is still being written.
 std::string PagePicture(int page) {
   const std::string path = std::string(paths::kTutorialPictures) + engine::ZeroPadded(page, 2);
-  engine::SpriteRegistry* sprites = engine::Graphics::Sprites();
-  return sprites != nullptr && sprites->Exists(path) ? path : std::string();
+  const std::filesystem::path& assets = engine::Graphics::AssetDirectory();
+  std::error_code ignored;
+  return !assets.empty() && std::filesystem::is_regular_file(assets / (path + ".png"), ignored) ? path : std::string();
 }
 
 std::function<void()> Call(TutorialManager& tutorial, void (TutorialManager::*operation)()) {

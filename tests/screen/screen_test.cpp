@@ -256,8 +256,16 @@ TEST_F(ScreenTest, TheHudReadsOverTheSkyAtBothWindowSizes) {
     // strip along its lower edge, below where the figures' outlined text starts.
     const auto player = nlohmann::json::parse(run.out)["records"]["player_data"];
     const double hp_ratio = player["current_hp"].get<double>() / player["total_hp"].get<double>();
+    // The bar runs from the left, so its length is where its last red column is: the figures'
+    // outlined text over the bar's end hides some of its columns but not where it ends.
     const SDL_Rect hp = area(20, 86, 612, 3);
-    const int red = InkColumns(*picture, hp, [](SDL_Color c) { return c.r > 180 && c.g < 90 && c.b < 90; });
+    const auto red_at = [](SDL_Color c) { return c.r > 180 && c.g < 90 && c.b < 90; };
+    int red = 0;
+    for (int x = hp.x; x < hp.x + hp.w; ++x) {
+      for (int y = hp.y; y < hp.y + hp.h; ++y) {
+        if (red_at(PixelAt(*picture, x, y))) red = x - hp.x + 1;
+      }
+    }
     EXPECT_NEAR(red, hp_ratio * 612.0 * static_cast<double>(scale), 6.0) << player.dump();
   }
 }

@@ -34,7 +34,7 @@ void Component::SetEnabled(bool enabled) {
 
 void Component::Enable() {
   live_ = true;
-  owner_->MarkLayoutDirty();
+  owner_->MarkLayoutDirtyUpToRoot();
   for (auto& b : bindings_) {
     if (b.id == 0) b.id = b.subscribe();
   }
@@ -43,7 +43,7 @@ void Component::Enable() {
 
 void Component::Disable() {
   live_ = false;
-  owner_->MarkLayoutDirty();
+  owner_->MarkLayoutDirtyUpToRoot();
   OnDisable();
   for (auto& b : bindings_) {
     if (b.id != 0) b.unsubscribe(b.id);

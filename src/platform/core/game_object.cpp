@@ -39,13 +39,13 @@ void GameObject::SetParent(GameObject* parent) {
     if (p == this) return;  // never under its own subtree
   }
   std::shared_ptr<GameObject> self = shared_from_this();
-  if (parent_ != nullptr) parent_->MarkLayoutDirty();
+  if (parent_ != nullptr) parent_->MarkLayoutDirtyUpToRoot();
   auto& from = parent_ != nullptr ? parent_->children_ : scene_->roots_;
   std::erase(from, self);
   parent_ = parent;
   auto& to = parent_ != nullptr ? parent_->children_ : scene_->roots_;
   to.push_back(self);
-  MarkLayoutDirty();
+  MarkLayoutDirtyUpToRoot();
   scene_->RefreshActivation(*this);
 }
 
@@ -64,7 +64,7 @@ void GameObject::SetSiblingIndex(std::size_t index) {
   list.erase(list.begin() + static_cast<std::ptrdiff_t>(from));
   index = std::min(index, list.size());
   list.insert(list.begin() + static_cast<std::ptrdiff_t>(index), self);
-  MarkLayoutDirty();
+  MarkLayoutDirtyUpToRoot();
 }
 
 bool GameObject::activeInHierarchy() const {
@@ -77,7 +77,7 @@ bool GameObject::activeInHierarchy() const {
 void GameObject::SetActive(bool active) {
   if (active_self_ == active) return;
   active_self_ = active;
-  MarkLayoutDirty();
+  MarkLayoutDirtyUpToRoot();
   scene_->RefreshActivation(*this);
 }
 
@@ -119,7 +119,7 @@ void GameObject::Attach(std::unique_ptr<Component> component) {
   component->owner_ = this;
   Component& ref = *component;
   components_.push_back(std::move(component));
-  MarkLayoutDirty();
+  MarkLayoutDirtyUpToRoot();
   scene_->Register(ref);
 }
 

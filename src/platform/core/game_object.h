@@ -123,9 +123,18 @@ class GameObject : public std::enable_shared_from_this<GameObject> {
 
   // What the UI's layout has not seen yet. Whatever can move a UI rectangle marks its object:
   // the transform, being shown or hidden, the children and their order, components coming,
-  // going, enabled or disabled, and the rectangle's own fields. The mark climbs to the root, so a
-  // layout pass finds every changed object from the top and skips the subtrees marked clean.
+  // going, enabled or disabled, and the rectangle's own fields. The mark climbs toward the root,
+  // so a layout pass finds every changed object from the top and skips the subtrees left clean.
+  // A value change stops climbing at the first object already marked: the marks above it are
+  // still there, or it sits under an object the layout does not enter (hidden, no rectangle, a
+  // canvas of its own), and entering one again is a structural change that climbs to the root.
   void MarkLayoutDirty() {
+    layout_dirty_ = true;
+    for (GameObject* o = this; o != nullptr && !o->layout_subtree_dirty_; o = o->parent_) {
+      o->layout_subtree_dirty_ = true;
+    }
+  }
+  void MarkLayoutDirtyUpToRoot() {
     layout_dirty_ = true;
     for (GameObject* o = this; o != nullptr; o = o->parent_) o->layout_subtree_dirty_ = true;
   }

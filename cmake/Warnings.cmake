@@ -26,5 +26,6 @@ function(dotori_test name)
     DOTORI_SOURCE_DIR="${PROJECT_SOURCE_DIR}"
     DOTORI_BINARY_DIR="${PROJECT_BINARY_DIR}")
   gtest_discover_tests(${name} DISCOVERY_MODE PRE_TEST
-    PROPERTIES ENVIRONMENT "SDL_AUDIODRIVER=dummy;SDL_VIDEODRIVER=dummy")
+    # One variable per property: a list in a value would split the property pairs.
+    PROPERTIES ENVIRONMENT "SDL_AUDIODRIVER=dummy" ENVIRONMENT_MODIFICATION "SDL_VIDEODRIVER=set:dummy")
 endfunction()

@@ -89,7 +89,7 @@ ParsedOptions ParseOptions(const std::vector<std::string>& args) {
       "  0  the run ended and its progress is stored\n"
       "  1  could not start (data folder, scene, assets)\n"
       "  2  bad command line or unreadable script\n"
-      "  3  a script line failed during the run\n"
+      "  3  a script line failed, or a screenshot asked for could not be written\n"
       "  4  the run's progress was not stored, or earlier progress was found lost\n"
       "  5  another instance is already running on the data folder");
   app.add_flag("--headless", o.headless, "run without a window or sound, at a fixed 60 frames a second");

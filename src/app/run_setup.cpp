@@ -76,7 +76,7 @@ std::unique_ptr<ScriptPlayer> MakeScriptPlayer(const RunPlan& plan, engine::Scen
   return std::make_unique<ScriptPlayer>(*plan.script, std::move(hooks));
 }
 
-int RunExitCode(const ScriptPlayer* script) { return script != nullptr && script->ErrorCount() > 0 ? 3 : 0; }
+int RunExitCode(const ScriptPlayer* script) { return script != nullptr && script->ErrorCount() > 0 ? kScriptLineFailed : 0; }
 
 // Invalid UTF-8 in stored texts (a nickname) becomes U+FFFD instead of stopping the dump.
 void PrintStateDump() {

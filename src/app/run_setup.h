@@ -31,6 +31,9 @@ void StartRun(const Options& options);
 // receives the script's screenshot lines (only a window run has any).
 std::unique_ptr<ScriptPlayer> MakeScriptPlayer(const RunPlan& plan, engine::Scene& scene,
                                                std::function<void(const std::string&)> screenshot);
+// Exit code of a run whose script line failed or whose asked-for screenshot was not written.
+inline constexpr int kScriptLineFailed = 3;
+
 // The exit code of a run that played to its end: 3 when a script line failed, else 0.
 int RunExitCode(const ScriptPlayer* script);
 void PrintStateDump();

@@ -6,7 +6,6 @@
 
 #include "app/asset_location.h"
 #include "app/frame_loop.h"
-#include "platform/core/log.h"
 #include "platform/core/scene.h"
 #include "platform/render/render_system.h"
 #include "platform/sdl/sdl_frontend.h"
@@ -46,11 +45,15 @@ class WindowFrames : public FrameBackend {
     device.BeginFrame(renderer.ClearColor());
     renderer.Draw(device);
     if (!pending_screenshot_.empty()) {
-      if (!device.SaveScreenshot(pending_screenshot_)) engine::Log("cannot write screenshot " + pending_screenshot_);
+      if (!device.SaveScreenshot(pending_screenshot_)) {
+        std::cerr << "dotori: cannot write screenshot " << pending_screenshot_ << '\n';
+        ++failed_screenshots_;
+      }
       pending_screenshot_.clear();
     }
     if (last && !options_.screenshot_path.empty()) {
       screenshot_written_ = device.SaveScreenshot(options_.screenshot_path);
+      if (!screenshot_written_) ++failed_screenshots_;
     }
     device.EndFrame();
     // The software renderer presents at once; hold the frame to 60 a second so the game does not
@@ -62,6 +65,7 @@ class WindowFrames : public FrameBackend {
   }
 
   bool ScreenshotWritten() const { return screenshot_written_; }
+  int FailedScreenshots() const { return failed_screenshots_; }
 
  private:
   engine::SdlFrontend& frontend_;
@@ -73,6 +77,7 @@ class WindowFrames : public FrameBackend {
   std::chrono::steady_clock::time_point last_start_;
   std::string pending_screenshot_;
   bool screenshot_written_ = false;
+  int failed_screenshots_ = 0;
 };
 
 }  // namespace
@@ -99,6 +104,8 @@ int RunWindow(engine::SdlFrontend& frontend, const Options& options, const RunPl
   if (!options.screenshot_path.empty() && !frames.ScreenshotWritten()) {
     std::cerr << "dotori: cannot write screenshot " << options.screenshot_path << '\n';
   }
+  // A picture that was asked for and not written is a failed run, not a success.
+  if (frames.FailedScreenshots() > 0) return kScriptLineFailed;
   return RunExitCode(script.get());
 }
 

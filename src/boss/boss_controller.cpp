@@ -5,6 +5,7 @@
 #include <limits>
 
 #include "boss/boss_cool_down.h"
+#include "boss/boss_names.h"
 #include "data/data_manager.h"
 #include "field/field_names.h"
 #include "field/hit_effect_templates.h"
@@ -148,6 +149,9 @@ void BossController::HitDamage(const MobHitData& m_data) {
 void BossController::Die() {
   dead_ = true;
   const engine::Vec2 position = gameObject().position();
+  // Facing the way the boss faced.
+  scene().Instantiate(boss_names::kBossDeath, skill_effect_folder.Get(), position)
+      .SetLocalScale(gameObject().localScale());
   if (GameManager::instance) GameManager::instance->boss_life = false;
   if (PrefsDatabase* prefs = PrefsDatabase::instance.get()) boss_cool_down::BossWaitTime(*prefs, Mode()) = 0.0f;
   if (PopupUiManager::instance) PopupUiManager::instance->OpenBossClear();

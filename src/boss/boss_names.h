@@ -14,6 +14,15 @@ inline constexpr const char* kObstacle01 = "Boss/obstacle01";
 inline constexpr const char* kObstacle02 = "Boss/obstacle02";
 inline constexpr const char* kObstacle03 = "Boss/obstacle03";
 inline constexpr const char* kTimeAttackTarget = "TimeAttack/target";
+// The boss's fall, left where it died: its own object, since the boss goes in the killing hit.
+inline constexpr const char* kBossDeath = "Boss/boss_death";
+
+// Each mode's boss has a look of its own, bigger and better armed the harder the mode: the
+// animation table "Boss/boss0".."Boss/boss4", with the states Idle, Run, Hit and Die.
+inline std::string BossLook(int mode) { return "Boss/boss" + std::to_string(mode); }
+inline constexpr const char* kBossDeathState = "Die";
+// Long enough for the fall's five frames and a moment lying there.
+inline constexpr float kBossDeathSeconds = 1.0f;
 
 // The bodies of the boss and the time-attack target, and where they come out: standing on the
 // floor (its top at y = -3.8), right of the middle.

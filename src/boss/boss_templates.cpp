@@ -44,11 +44,13 @@ constexpr std::array<ObstacleEffect, 4> kObstacleEffects{{{"Effect/effect01", 0.
                                                           {"Effect/effect04", 0.5f}}};
 
 // A picture standing on its feet at the bottom of a body `height` tall.
-void BuildModel(GameObject& root, const char* animation, float height, int order) {
+engine::Animator& BuildModel(GameObject& root, const std::string& animation, float height, int order) {
   GameObject& model = root.scene().CreateObject(field_names::kModel, &root);
   model.SetLocalPosition({0.0f, -height * 0.5f});
   model.AddComponent<engine::SpriteRenderer>().SetSortingOrder(order);
-  model.AddComponent<engine::Animator>().LoadTable(animation);
+  auto& animator = model.AddComponent<engine::Animator>();
+  animator.LoadTable(animation);
+  return animator;
 }
 
 void BuildBoss(GameObject& root) {
@@ -59,13 +61,20 @@ void BuildBoss(GameObject& root) {
   capsule.SetLayer(engine::PhysicsLayer::Mob);
   // Walking moves the boss by hand; friction would only fight it.
   capsule.SetFriction(0.0f);
-  BuildModel(root, boss_names::kBossTemplate, boss_names::kBossBody.y, kBossOrder);
+  BuildModel(root, boss_names::BossLook(BossController::Mode()), boss_names::kBossBody.y, kBossOrder);
   GameObject& area = root.scene().CreateObject("attack", &root);
   auto& touch = area.AddComponent<engine::BoxCollider2D>(boss_names::kBossBody * 0.8f);
   touch.SetIsTrigger(true);
   touch.SetLayer(engine::PhysicsLayer::MobAttack);
   area.AddComponent<BossAttackCollider>();
   root.AddComponent<BossController>();
+}
+
+// Placed where the boss stood, so its fall lines up with the body it replaces.
+void BuildBossDeath(GameObject& root) {
+  BuildModel(root, boss_names::BossLook(BossController::Mode()), boss_names::kBossBody.y, kBossOrder)
+      .Play(boss_names::kBossDeathState);
+  root.AddComponent<SelfDestroy>().destroy_time = boss_names::kBossDeathSeconds;
 }
 
 void BuildObstacle(GameObject& root, const char* path) {
@@ -100,6 +109,7 @@ void BuildEffect(GameObject& root, const ObstacleEffect& effect) {
 
 void RegisterBossTemplates() {
   engine::Templates::Register(boss_names::kBossTemplate, BuildBoss);
+  engine::Templates::Register(boss_names::kBossDeath, BuildBossDeath);
   for (const char* path : {boss_names::kObstacle01, boss_names::kObstacle02, boss_names::kObstacle03}) {
     engine::Templates::Register(path, [path](GameObject& root) { BuildObstacle(root, path); });
   }

@@ -51,7 +51,8 @@ void AddMovingTransitions(engine::AnimatorController& c) {
 }  // namespace
 
 const std::vector<CharacterAnimation::StateSpec>& CharacterAnimation::States() {
-  // Every attack opens with the swing sound; the areas are shown between their two points.
+  // Every attack opens with the swing sound; the areas are shown between their two points. Each
+  // skill shows its own cast effect just before its first hit.
   static const std::vector<StateSpec> states = {
       {"Idle", "Idle", 0.8f, true, {}},
       {"Run", "Run", 0.6f, true, {}},
@@ -60,28 +61,30 @@ const std::vector<CharacterAnimation::StateSpec>& CharacterAnimation::States() {
       {"Attack", "Attack", 0.40f, false,
        {{0.06f, "WeaponSound", kNoArgument}, {0.12f, "AttackAreaEnable", 0}, {0.32f, "AttackAreaDisable", 0}}},
       {"Skill01", "Attack", 0.60f, false,
-       {{0.10f, "WeaponSound", kNoArgument}, {0.20f, "AttackAreaEnable", 1}, {0.45f, "AttackAreaDisable", 1}}},
+       {{0.10f, "WeaponSound", kNoArgument}, {0.15f, "SkillEffect", 1}, {0.20f, "AttackAreaEnable", 1}, {0.45f, "AttackAreaDisable", 1}}},
       {"Skill02", "Attack", 0.70f, false,
-       {{0.10f, "WeaponSound", kNoArgument}, {0.25f, "AttackAreaEnable", 2}, {0.50f, "AttackAreaDisable", 2}}},
+       {{0.10f, "WeaponSound", kNoArgument}, {0.20f, "SkillEffect", 2}, {0.25f, "AttackAreaEnable", 2}, {0.50f, "AttackAreaDisable", 2}}},
       {"Skill03", "Attack", 1.80f, false,
        {{0.10f, "WeaponSound", kNoArgument},
+        {0.12f, "SkillEffect", 3},
         {0.15f, "AttackAreaEnable", 3},
         {0.30f, "AttackAreaDisable", 3},
         {0.40f, "AttackAreaEnable", 8},
         {1.70f, "AttackAreaDisable", 8}}},
       {"Skill04", "Attack", 0.80f, false,
-       {{0.10f, "WeaponSound", kNoArgument}, {0.30f, "AttackAreaEnable", 4}, {0.55f, "AttackAreaDisable", 4}}},
+       {{0.10f, "WeaponSound", kNoArgument}, {0.28f, "SkillEffect", 4}, {0.30f, "AttackAreaEnable", 4}, {0.55f, "AttackAreaDisable", 4}}},
       {"Skill05", "Attack", 2.00f, false,
        {{0.10f, "WeaponSound", kNoArgument},
+        {0.18f, "SkillEffect", 5},
         {0.20f, "AttackAreaEnable", 5},
         {0.40f, "AttackAreaDisable", 5},
         {0.50f, "AttackAreaEnable", 9},
         {1.90f, "AttackAreaDisable", 9}}},
       // Held a little over a second: three full hits, 0.5 seconds apart.
       {"Skill06", "Attack", 1.30f, false,
-       {{0.10f, "WeaponSound", kNoArgument}, {0.15f, "AttackAreaEnable", 6}, {1.20f, "AttackAreaDisable", 6}}},
+       {{0.10f, "WeaponSound", kNoArgument}, {0.12f, "SkillEffect", 6}, {0.15f, "AttackAreaEnable", 6}, {1.20f, "AttackAreaDisable", 6}}},
       {"Skill07", "Attack", 1.00f, false,
-       {{0.10f, "WeaponSound", kNoArgument}, {0.50f, "AttackAreaEnable", 7}, {0.70f, "AttackAreaDisable", 7}}},
+       {{0.10f, "WeaponSound", kNoArgument}, {0.10f, "SkillEffect", 7}, {0.50f, "AttackAreaEnable", 7}, {0.70f, "AttackAreaDisable", 7}}},
       {"Die", "Jump", 0.80f, false, {}},
   };
   return states;

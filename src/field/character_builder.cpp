@@ -14,6 +14,7 @@
 #include "field/player_controller.h"
 #include "field/player_hit.h"
 #include "field/player_sprite_blink.h"
+#include "field/skill_cast_effect.h"
 #include "platform/core/game_object.h"
 #include "platform/core/scene.h"
 #include "platform/physics/box_collider_2d.h"
@@ -108,6 +109,7 @@ void FollowWithCamera(engine::Scene& scene, GameObject& root) {
 }  // namespace
 
 GameObject& BuildCharacter(engine::Scene& scene) {
+  RegisterSkillCastEffectTemplates();
   scene.BeginBuild();
   GameObject& root = scene.CreateObject(field_names::kPlayer);
   root.SetTag("Player");
@@ -120,6 +122,7 @@ GameObject& BuildCharacter(engine::Scene& scene) {
   BuildAttackAreas(root, areas_switch);
   root.AddComponent<PlayerHit>();
   root.AddComponent<PlayerSpriteBlink>();
+  root.AddComponent<SkillCastEffect>();
   FollowWithCamera(scene, root);
   scene.EndBuild();
   return root;

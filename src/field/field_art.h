@@ -15,11 +15,13 @@ inline constexpr float kBackgroundScale = 1.5f;
 inline constexpr const char* kCharacterTable = "Player/player";
 inline constexpr const char* kFallbackCharacterTable = "Images/Demo/hero";
 
-// On-screen controls, drawn with the common UI pictures until they have their own.
+// On-screen controls. The buttons that fight share a dark frame with a golden rim.
 inline constexpr const char* kJoystickBackground = "Images/UI/slider_knob";
 inline constexpr const char* kJoystickHandle = "Images/UI/slider_knob";
-inline constexpr const char* kAttackButton = "Images/UI/button";
-inline constexpr const char* kSkillButton = "Images/UI/button";
+inline constexpr const char* kAttackButton = "Images/Hud/action_frame";
+inline constexpr const char* kSkillButton = "Images/Hud/action_frame";
+// The frame's golden rim, as a share of its side (5 of its 40 drawn units).
+inline constexpr float kActionFrameRimShare = 5.0f / 40.0f;
 inline constexpr const char* kEmptySkillIcon = "Images/skill_slot_bg";
 
 }  // namespace dotori::field_art

@@ -59,7 +59,9 @@ engine::Image& Picture(GameObject& object, const char* sprite, engine::Color col
 // The shade that sweeps away as the shared cool-down runs out.
 engine::Image& CoolDownShade(GameObject& button) {
   GameObject& shade = UiObject(button, field_names::kCoolDownShade);
-  shade.AddComponent<engine::UiRect>().Stretch();
+  // Inside the frame's rim, so the square shade stays off its rounded corners.
+  const float rim = button.GetComponent<engine::UiRect>()->size_delta.x * field_art::kActionFrameRimShare;
+  shade.AddComponent<engine::UiRect>().Stretch(rim, rim, rim, rim);
   engine::Image& image = Picture(shade, "", kShade);
   image.fill_method = engine::Image::FillMethod::Radial;
   image.SetFillAmount(0.0f);

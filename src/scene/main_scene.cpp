@@ -16,6 +16,7 @@ void BuildMainScene(engine::Scene& scene) {
   engine::GameObject& canvas = BuildCanvas(scene);
   BuildHud(canvas, managers);
   BuildWindows(canvas, managers);
+  BuildRewardedAds(scene, canvas, managers);
   BuildBossArea(scene, canvas, managers);
 }
 

@@ -58,6 +58,9 @@ void BuildDeathChoices(engine::GameObject& death_panel);
 // The boss window's choices, the boss map (its boss, minions, obstacles and rewards) and the
 // time attack, with their display on the HUD.
 void BuildBossArea(engine::Scene& scene, engine::GameObject& canvas, MainSceneManagers& managers);
+// The rewarded video (this build's local stand-in with its clip) and the advertisement
+// dialog's watch button.
+void BuildRewardedAds(engine::Scene& scene, engine::GameObject& canvas, MainSceneManagers& managers);
 // The one-line message dialog, the review request, the update gift and the save-problem dialogs.
 void BuildDialogs(engine::GameObject& dialogs, MainSceneManagers& managers);
 

@@ -38,10 +38,12 @@ constexpr int kChoiceColumns = 3;
 constexpr Vec2 kEnterSize{360.0f, 110.0f};
 constexpr int kChoiceFont = 38;
 
-// Under the boss-map exit button, in the top middle.
-constexpr float kGageTop = 250.0f;
-constexpr Vec2 kGageSize{760.0f, 46.0f};
-constexpr Vec2 kClockSize{360.0f, 56.0f};
+// In the top middle, under the boss-map exit button, between the HUD's quick buttons on the left
+// and its map label on the right, and above where the inventory-full notice shows.
+constexpr float kGageTop = 246.0f;
+constexpr Vec2 kGageSize{480.0f, 40.0f};
+constexpr Vec2 kClockSize{240.0f, 56.0f};
+constexpr float kClockGap = 4.0f;
 constexpr engine::Color kGageBack{30, 24, 20, 200};
 constexpr engine::Color kBossHpColor{168, 60, 196, 255};
 
@@ -94,7 +96,7 @@ GameObject& BuildBossGage(GameObject& hud, engine::ComponentRef<engine::Image>& 
 }
 
 engine::Label& HiddenText(GameObject& hud, const char* name, float x) {
-  GameObject& box = ui::Box(hud, name, {0.5f, 0.0f}, {0.5f, 0.0f}, {x, kGageTop + kGageSize.y + 6.0f}, kClockSize);
+  GameObject& box = ui::Box(hud, name, {0.5f, 0.0f}, {0.5f, 0.0f}, {x, kGageTop + kGageSize.y + kClockGap}, kClockSize);
   engine::Label& label = ui::AddLabel(box, "", 40);
   label.bold = true;
   box.SetActive(false);

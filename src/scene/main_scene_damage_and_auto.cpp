@@ -13,6 +13,7 @@
 #include "platform/core/zero_padded.h"
 #include "platform/ui/button.h"
 #include "platform/ui/image.h"
+#include "scene/hud_button_art.h"
 #include "scene/main_scene_areas.h"
 #include "scene/main_scene_paths.h"
 #include "scene/ui_art.h"
@@ -27,6 +28,8 @@ using engine::GameObject;
 // Above the skill buttons at the lower right.
 constexpr engine::Vec2 kAutoButtonAt{-70.0f, -500.0f};
 constexpr engine::Vec2 kAutoButtonSize{150.0f, 150.0f};
+constexpr int kAutoCaptionFont = 32;
+constexpr float kAutoPictureShare = 0.68f;
 
 void Add(GameObject* object, std::vector<engine::ObjectRef>& to) {
   if (object != nullptr) to.push_back(object->Ref());
@@ -49,7 +52,9 @@ void BuildDamageNumbers(engine::Scene& scene) {
 void BuildAutoPlay(GameObject& hud) {
   engine::Scene& scene = hud.scene();
   GameObject& button = ui::Box(hud, paths::kAutoButton, {1.0f, 1.0f}, {1.0f, 1.0f}, kAutoButtonAt, kAutoButtonSize);
-  engine::Button& click = ui::AddButton(button, ui_art::kButton, "자동", 44, nullptr);
+  engine::Button& click = ui::AddButton(button, ui_art::kButton, "", kAutoCaptionFont, nullptr);
+  AddPictureAndCaption(button, hud_art::kAuto, "자동", kAutoCaptionFont, kAutoPictureShare);
+  AddKeyHint(button, "Tab");
   AutoPlay& auto_play = button.AddComponent<AutoPlay>();
   engine::Image& image = *button.GetComponent<engine::Image>();
   auto_play.auto_button = image.RefAs(&image);

@@ -19,6 +19,7 @@
 #include "progression/level_up_effect.h"
 #include "progression/level_up_manager.h"
 #include "progression/rebirth_manager.h"
+#include "scene/hud_button_art.h"
 #include "scene/main_scene_areas.h"
 #include "scene/main_scene_paths.h"
 #include "scene/required_child.h"
@@ -56,6 +57,8 @@ constexpr int kGageFont = 30;
 // The magnet and rebirth buttons sit under the figures, above where the joystick appears.
 constexpr float kSideButtonSize = 120.0f;
 constexpr float kSideButtonTop = kScreenMargin + 200.0f;
+constexpr int kSideCaptionFont = 28;
+constexpr float kSidePictureShare = 0.68f;
 constexpr engine::Color kShade{0, 0, 0, 150};
 constexpr float kAlertSeconds = 2.0f;
 // Below the boss-map exit button, which shares the top middle, and below the buff buttons.
@@ -153,14 +156,17 @@ void BuildFigures(GameObject& hud) {
   }
 }
 
-GameObject& SideButton(GameObject& hud, const char* name, float x, const char* caption) {
+GameObject& SideButton(GameObject& hud, const char* name, float x, const char* picture, const char* caption,
+                       const char* key) {
   GameObject& button = ui::Box(hud, name, kTopLeft, kTopLeft, {x, kSideButtonTop}, {kSideButtonSize, kSideButtonSize});
-  ui::AddButton(button, ui_art::kButton, caption, 34, nullptr);
+  ui::AddButton(button, ui_art::kButton, "", kSideCaptionFont, nullptr);
+  AddPictureAndCaption(button, picture, caption, kSideCaptionFont, kSidePictureShare);
+  if (key != nullptr) AddKeyHint(button, key);
   return button;
 }
 
 void BuildMagnet(GameObject& hud) {
-  GameObject& button = SideButton(hud, paths::kMagnetButton, kScreenMargin, "자석");
+  GameObject& button = SideButton(hud, paths::kMagnetButton, kScreenMargin, hud_art::kMagnet, "자석", "S");
   // The shade sweeps away as the cool-down runs out.
   engine::Image& shade = ui::AddImage(ui::Area(button, paths::kCoolDown), "", kShade);
   shade.fill_method = engine::Image::FillMethod::Radial;
@@ -191,7 +197,8 @@ GameObject& BuildRebirthDialog(GameObject& dialogs, RebirthManager& rebirth) {
 }
 
 void BuildRebirth(GameObject& hud) {
-  GameObject& button = SideButton(hud, paths::kRebirthButton, kScreenMargin + kSideButtonSize + 20.0f, "환생");
+  GameObject& button = SideButton(hud, paths::kRebirthButton, kScreenMargin + kSideButtonSize + 20.0f, hud_art::kRebirth,
+                                 "환생", nullptr);
   RebirthManager& rebirth = button.AddComponent<RebirthManager>();
   button.GetComponent<engine::Button>()->onClick.AddListener(Call(rebirth, &RebirthManager::RebirthButton));
   if (GameObject* dialogs = hud.parent() != nullptr ? hud.parent()->FindChild(paths::kDialogsName) : nullptr) {

@@ -1,11 +1,15 @@
 #include <array>
 #include <functional>
+#include <string>
 
+#include "field/field_names.h"
 #include "field/player_controls_builder.h"
 #include "platform/core/game_object.h"
+#include "platform/core/zero_padded.h"
 #include "platform/ui/button.h"
 #include "platform/ui/label.h"
 #include "scene/growth_windows.h"
+#include "scene/hud_button_art.h"
 #include "scene/main_scene_areas.h"
 #include "scene/main_scene_paths.h"
 #include "scene/required_child.h"
@@ -21,7 +25,11 @@ namespace {
 constexpr engine::Vec2 kMenuButtonSize{140.0f, 76.0f};
 constexpr float kMenuButtonGap = 10.0f;
 constexpr float kScreenMargin = 20.0f;
-constexpr int kMenuCaptionFont = 30;
+constexpr int kMenuCaptionFont = 24;
+// The share of a menu button's height its picture takes; the caption runs under it.
+constexpr float kMenuPictureShare = 0.64f;
+// Inside the attack button's golden rim.
+constexpr float kAttackPictureInset = 30.0f;
 constexpr int kMapInfoFont = 32;
 // Over the light sky.
 constexpr int kTextOutline = 3;
@@ -29,19 +37,20 @@ constexpr int kTextOutline = 3;
 struct MenuButton {
   const char* name;
   const char* caption;
+  const char* picture;
   void (PopupUiManager::*open)();
 };
 
 // Left to right along the top-right corner.
 constexpr std::array<MenuButton, 8> kMenuButtons{{
-    {paths::kStatusButton, "능력치", &PopupUiManager::OpenStatus},
-    {paths::kInventoryButton, "인벤토리", &PopupUiManager::OpenInventory},
-    {paths::kSkillButton, "스킬", &PopupUiManager::OpenSkill},
-    {paths::kShopButton, "상점", &PopupUiManager::OpenShop},
-    {paths::kBossButton, "보스", &PopupUiManager::OpenBoss},
-    {paths::kMapButton, "사냥터", &PopupUiManager::OpenMapChange},
-    {paths::kAdsButton, "광고", &PopupUiManager::OpenAdsDialog},
-    {paths::kSettingButton, "설정", &PopupUiManager::OpenSetting},
+    {paths::kStatusButton, "능력치", hud_art::kStatus, &PopupUiManager::OpenStatus},
+    {paths::kInventoryButton, "인벤토리", hud_art::kInventory, &PopupUiManager::OpenInventory},
+    {paths::kSkillButton, "스킬", hud_art::kSkill, &PopupUiManager::OpenSkill},
+    {paths::kShopButton, "상점", hud_art::kShop, &PopupUiManager::OpenShop},
+    {paths::kBossButton, "보스", hud_art::kBoss, &PopupUiManager::OpenBoss},
+    {paths::kMapButton, "사냥터", hud_art::kMap, &PopupUiManager::OpenMapChange},
+    {paths::kAdsButton, "광고", hud_art::kAds, &PopupUiManager::OpenAdsDialog},
+    {paths::kSettingButton, "설정", hud_art::kSetting, &PopupUiManager::OpenSetting},
 }};
 
 void BuildMenuButtons(engine::GameObject& hud) {
@@ -53,8 +62,23 @@ void BuildMenuButtons(engine::GameObject& hud) {
   for (const MenuButton& entry : kMenuButtons) {
     engine::GameObject& button =
         ui::Box(row, entry.name, {0.0f, 0.0f}, {0.0f, 0.0f}, {x, 0.0f}, kMenuButtonSize);
-    ui::AddButton(button, ui_art::kButton, entry.caption, kMenuCaptionFont, CallPopups(entry.open));
+    ui::AddButton(button, ui_art::kButton, "", kMenuCaptionFont, CallPopups(entry.open));
+    AddPictureAndCaption(button, entry.picture, entry.caption, kMenuCaptionFont, kMenuPictureShare);
     x += kMenuButtonSize.x + kMenuButtonGap;
+  }
+}
+
+// The fighting buttons: the sword on the attack button, and the key that presses each.
+void DecorateFieldControls(engine::GameObject& hud) {
+  engine::GameObject* controls = hud.FindChild(field_names::kPlayerControls);
+  if (controls == nullptr) return;
+  if (engine::GameObject* attack = controls->FindChild(field_names::kAttackButton)) {
+    AddPicture(*attack, hud_art::kAttack, kAttackPictureInset);
+    AddKeyHint(*attack, "A");
+  }
+  for (int i = 1; i <= 3; ++i) {
+    const std::string name = field_names::kSkillButtonPrefix + engine::ZeroPadded(i, 2);
+    if (engine::GameObject* skill = controls->FindChild(name)) AddKeyHint(*skill, std::to_string(i));
   }
 }
 
@@ -65,6 +89,7 @@ void BuildHud(engine::GameObject& canvas, MainSceneManagers& managers) {
   BuildMenuButtons(hud);
   BuildPlayerStatusHud(hud, managers);
   BuildPlayerControls(hud);
+  DecorateFieldControls(hud);
   BuildAutoPlay(hud);
   BuildPotionAndBuffButtons(hud);
 

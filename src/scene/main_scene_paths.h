@@ -74,6 +74,12 @@ inline constexpr const char* kSaveProblemDialog = "SaveProblemDialog";
 inline constexpr const char* kRebirthDialog = "RebirthDialog";
 inline constexpr const char* kQuitDialog = "QuitDialog";
 inline constexpr const char* kQuitButton = "QuitButton";
+// The rewarded video's clip over everything, and the advertisement dialog's watch button.
+inline constexpr const char* kRewardedVideoClip = "RewardedVideoClip";
+inline constexpr const char* kWatchButton = "WatchButton";
+// The settings window's data reset, and the question it asks first.
+inline constexpr const char* kResetDataButton = "ResetDataButton";
+inline constexpr const char* kResetDataDialog = "ResetDataDialog";
 // The death panel's revival choices, in its content.
 inline constexpr const char* kReviveButton = "ReviveButton";
 inline constexpr const char* kTalismanButton = "TalismanButton";

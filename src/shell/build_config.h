@@ -16,6 +16,11 @@ inline constexpr const char* kOpenChatLink = "https://example.com/dotori/communi
 inline constexpr const char* kVideoLink = "https://example.com/dotori/video";
 inline constexpr const char* kStoreLinkBase = "https://play.google.com/store/apps/details?id=";
 
+// The rewarded-video service's app and ad unit identifiers. The local stand-in needs only that
+// the unit is named.
+inline constexpr const char* kAdsAppId = "dotori-local-app";
+inline constexpr const char* kRewardedVideoUnitId = "dotori-local-rewarded-video";
+
 // The table the app hands to its device services.
 engine::LinkTable OutboundLinks();
 

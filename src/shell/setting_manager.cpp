@@ -1,6 +1,8 @@
 #include "shell/setting_manager.h"
 
 #include "persistence/prefs_database.h"
+#include "platform/core/game_object.h"
+#include "platform/core/scene.h"
 #include "platform/input/device_services.h"
 #include "platform/ui/slider.h"
 #include "platform/ui/text_input.h"
@@ -8,6 +10,7 @@
 #include "shell/build_config.h"
 #include "shell/game_manager.h"
 #include "shell/popup_ui_manager.h"
+#include "shell/scene_names.h"
 
 namespace dotori {
 namespace {
@@ -75,6 +78,27 @@ void SettingManager::QuitButton() {
   PlayClick();
   if (GameManager::instance) GameManager::instance->SaveAllData();
   engine::DeviceServices::Current().Quit();
+}
+
+void SettingManager::ResetDataButton() {
+  PlayClick();
+  engine::GameObject* dialog = reset_dialog.Get();
+  if (dialog == nullptr) return;
+  if (engine::GameObject* layer = dialog->parent()) dialog->SetSiblingIndex(layer->ChildCount() - 1);
+  dialog->SetActive(true);
+  if (AudioManager::instance) AudioManager::instance->PlayPopSound(true);
+}
+
+void SettingManager::ResetDataOk() {
+  PlayClick();
+  if (engine::GameObject* dialog = reset_dialog.Get()) dialog->SetActive(false);
+  if (!PrefsDatabase::instance) return;
+  PrefsDatabase::instance->ResetAllData();
+  // The reset chooses the first hunting ground, so the game goes back to the field even from a
+  // boss fight or a time attack.
+  GameManager::boss_mode = false;
+  GameManager::time_attack_mode = false;
+  scene().RequestLoad(kMainScene);
 }
 
 }  // namespace dotori

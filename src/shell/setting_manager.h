@@ -11,7 +11,7 @@ class TextInput;
 namespace dotori {
 
 // The settings window: the music and effect volumes, the nickname, the tutorial, the three
-// outbound links and quitting the game.
+// outbound links, quitting the game and resetting the stored settings.
 class SettingManager : public engine::Component {
  public:
   static constexpr std::size_t kNicknameLimit = 8;
@@ -19,6 +19,8 @@ class SettingManager : public engine::Component {
   engine::ComponentRef<engine::Slider> slider01;
   engine::ComponentRef<engine::Slider> slider02;
   engine::ComponentRef<engine::TextInput> nick_input;
+  // The question asked before the stored settings are reset.
+  engine::ObjectRef reset_dialog;
 
   // Each showing starts from the stored volumes and nickname.
   void OnEnable() override;
@@ -31,6 +33,11 @@ class SettingManager : public engine::Component {
   void YoutubeButton();
   void ReviewButton();
   void QuitButton();
+  // Asks first; only the question's yes resets.
+  void ResetDataButton();
+  // Yes: every stored setting back to its reset value, saved, and the field loaded afresh. The
+  // player's records stay.
+  void ResetDataOk();
 };
 
 }  // namespace dotori

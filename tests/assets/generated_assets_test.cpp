@@ -164,10 +164,32 @@ TEST(GeneratedAssets, DamageDigitsSkillPicturesRebirthBadgesAndTheMonsterHpBar) 
 }
 
 TEST(GeneratedAssets, BossFightTimeAttackAndLevelUp) {
-  ExpectAnimation("Boss/boss", {"Idle", "Run", "Hit"});
+  for (int mode = 0; mode <= 4; ++mode) ExpectAnimation("Boss/boss" + std::to_string(mode), {"Idle", "Run", "Hit", "Die"});
   for (int n = 1; n <= 3; ++n) ExpectAnimation("Boss/obstacle0" + std::to_string(n), {"Fall"});
   ExpectAnimation("TimeAttack/target", {"Idle", "Hit"});
   ExpectAnimation("Effect/levelup", {"Play"});
+}
+
+TEST(GeneratedAssets, HudButtonPicturesAndTheSkillsCastEffects) {
+  struct Size {
+    const char* resource;
+    int side;
+  };
+  // 48 pixels at the menu row's size on the 1920x1080 canvas; the sword and the frame larger.
+  const std::vector<Size> pictures{
+      {"Images/Hud/status", 48}, {"Images/Hud/inventory", 48}, {"Images/Hud/skill", 48},
+      {"Images/Hud/shop", 48},   {"Images/Hud/boss", 48},      {"Images/Hud/map", 48},
+      {"Images/Hud/ads", 48},    {"Images/Hud/setting", 48},   {"Images/Hud/magnet", 48},
+      {"Images/Hud/rebirth", 48}, {"Images/Hud/auto", 48},     {"Images/Hud/jump", 48},
+      {"Images/Hud/attack", 96}, {"Images/Hud/action_frame", 160},
+  };
+  for (const Size& p : pictures) {
+    ExpectPictures({p.resource});
+    const Image image = LoadPng(kAssets / (std::string(p.resource) + ".png"));
+    EXPECT_EQ(image.Width(), p.side) << p.resource;
+    EXPECT_EQ(image.Height(), p.side) << p.resource;
+  }
+  for (int n = 1; n <= 7; ++n) ExpectAnimation("Effect/skill_cast0" + std::to_string(n), {"Play"});
 }
 
 TEST(GeneratedAssets, DemoSceneArt) {

@@ -13,6 +13,7 @@
 #include "field/drop_names.h"
 #include "field/field_names.h"
 #include "persistence/prefs_database.h"
+#include "platform/render/sprite_renderer.h"
 #include "platform/ui/label.h"
 #include "scene/boss_paths.h"
 #include "scene/hunt_script.h"
@@ -161,6 +162,48 @@ TEST_F(BossScenarioTest, EachObstacleKindHurtsStunsOrKnocksBackAndLeavesAnEffect
   EXPECT_EQ(hp_lost[2], 3000) << "the bomb hits for 3,000 in chaos mode";
   EXPECT_GT(std::abs(moved[2]), 0.5f) << "and knocks the character back";
 }
+
+const engine::SpriteRenderer& ModelSprite(const engine::GameObject& object) {
+  return *object.FindChild(field_names::kModel)->GetComponent<engine::SpriteRenderer>();
+}
+
+bool StartsWith(const std::string& text, const std::string& start) { return text.rfind(start, 0) == 0; }
+
+class BossLookTest : public BossScenarioTest, public ::testing::WithParamInterface<int> {};
+
+// Each mode's boss is drawn in its own look; when it dies its fall plays where it stood, facing
+// the way it faced, lies there a moment and goes.
+TEST_P(BossLookTest, TheBossWearsItsModesLookAndFallsInItWhereItDied) {
+  const int mode = GetParam();
+  GameManager::boss_mode = true;
+  GameManager::boss_index = mode;
+  Load();
+  RunFor(7.2);
+  ASSERT_NE(Boss(), nullptr);
+  BossController& boss = *Boss();
+  const std::string look = "Boss/boss" + std::to_string(mode) + "/";
+  EXPECT_TRUE(StartsWith(ModelSprite(boss.gameObject()).sprite(), look)) << ModelSprite(boss.gameObject()).sprite();
+
+  RunFor(0.5);
+  boss.gameObject().SetLocalScale({-1.0f, 1.0f});
+  const engine::Vec2 at = boss.gameObject().position();
+  BossController::remain_hp = 1;
+  boss.HitDamage({10, 0, false, 0.5f});
+  engine::GameObject* fall = Find(field_names::kEffectFolder)->FindChild(boss_names::TemplateName(boss_names::kBossDeath));
+  ASSERT_NE(fall, nullptr) << "the fall stays where the boss was";
+  EXPECT_FLOAT_EQ(fall->position().x, at.x);
+  EXPECT_FLOAT_EQ(fall->position().y, at.y);
+  EXPECT_FLOAT_EQ(fall->localScale().x, -1.0f) << "facing the way the boss faced";
+  EXPECT_EQ(ModelSprite(*fall).sprite(), look + "Die_0");
+  const engine::ObjectRef fall_ref = fall->Ref();
+  RunFor(0.8);
+  ASSERT_NE(fall_ref.Get(), nullptr);
+  EXPECT_EQ(ModelSprite(*fall_ref.Get()).sprite(), look + "Die_4") << "it lies there";
+  RunFor(0.3);
+  EXPECT_TRUE(fall_ref.Get() == nullptr || fall_ref.Get()->IsRemoved()) << "and goes";
+}
+
+INSTANTIATE_TEST_SUITE_P(Modes, BossLookTest, ::testing::Range(0, 5));
 
 }  // namespace
 }  // namespace dotori::scenario

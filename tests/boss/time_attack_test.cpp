@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <limits>
 #include <string>
+#include <vector>
 
 #include "boss/boss_clock.h"
 #include "boss/time_attack_controller.h"
@@ -11,6 +12,8 @@
 #include "boss_fixture.h"
 #include "platform/ui/button.h"
 #include "platform/ui/image.h"
+#include "platform/ui/ui_rect.h"
+#include "support/canvas_layout.h"
 
 namespace dotori::boss_test {
 namespace {
@@ -176,6 +179,48 @@ TEST_F(TimeAttackTest, LeavingByTheExitKeepsNoRecord) {
   EXPECT_FALSE(GameManager::time_attack_mode);
   EXPECT_TRUE(Reloaded());
   EXPECT_EQ(PrefsDatabase::instance->time_attack_record, 3);
+}
+
+// The time attack's own display (the exit, the auto button that switches the automatic attacks,
+// the target's gauge, the countdown and the stage) is shown, on the canvas, and clear of
+// everything else the HUD can show in the run, so neither hides nor takes the other's taps.
+TEST_F(TimeAttackTest, ItsButtonsAndLabelsAreShownClearOfTheRestOfTheHud) {
+  LoadTimeAttack();
+  TargetOut();
+  const auto hud = [](const std::string& name) { return std::string(paths::kHud) + "/" + name; };
+  std::vector<std::string> own;
+  for (const char* name : {paths::kBossClearButton, paths::kAutoButton, boss_paths::kBossGage, boss_paths::kBossCount,
+                           boss_paths::kBossRound}) {
+    own.push_back(hud(name));
+  }
+  std::vector<std::string> others;
+  for (const char* name : {paths::kMenuButtonsName, paths::kMapInfoName, paths::kMagnetButton, paths::kRebirthButton,
+                           paths::kInventoryFullAlert, "PotionSlot", "buff button01", "buff button02",
+                           paths::kNicknameText, paths::kPlayTimeText}) {
+    others.push_back(hud(name));
+  }
+  for (const char* name : {paths::kRebirthBadge, paths::kLevelCaption, paths::kLevelText, paths::kGoldIcon,
+                           paths::kGoldText, paths::kHpGage, paths::kExpGage}) {
+    others.push_back(hud(std::string(paths::kStatusHud) + "/" + name));
+  }
+  for (int line = 0; line < 4; ++line) others.push_back(hud(std::string(paths::kBonusExpLines) + "/Line" + std::to_string(line)));
+  for (const std::string& name : {std::string(field_names::kAttackButton), std::string(field_names::kJumpButton),
+                                  field_names::kSkillButtonPrefix + std::string("01"),
+                                  field_names::kSkillButtonPrefix + std::string("02"),
+                                  field_names::kSkillButtonPrefix + std::string("03")}) {
+    others.push_back(hud(std::string(field_names::kPlayerControls) + "/" + name));
+  }
+  const auto rect = [this](const std::string& path) { return Object(path).GetComponent<engine::UiRect>()->CanvasRect(); };
+  for (const std::string& part : own) {
+    EXPECT_TRUE(Shown(part)) << part;
+    // Also those shown only at times, such as the inventory-full notice.
+    for (const std::string& other : others) {
+      EXPECT_TRUE(test_support::OnTheCanvasWithoutOverlap({{part, rect(part)}, {other, rect(other)}}));
+    }
+  }
+  std::vector<test_support::CanvasPart> placed;
+  for (const std::string& part : own) placed.emplace_back(part, rect(part));
+  EXPECT_TRUE(test_support::OnTheCanvasWithoutOverlap(placed));
 }
 
 }  // namespace

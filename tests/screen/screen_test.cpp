@@ -361,3 +361,20 @@ TEST_F(ScreenTest, AutoPlayHuntsWithDamageNumbersAndTheMapWindowOpens) {
   const auto& shown = map["game"]["shown_windows"];
   EXPECT_NE(std::find(shown.begin(), shown.end(), "map_popup"), shown.end()) << shown.dump();
 }
+
+// A screenshot that cannot be written makes the run fail, whether the flag or a script line asked.
+TEST_F(ScreenTest, AScreenshotThatCannotBeWrittenFailsTheRun) {
+  ASSERT_NE(std::getenv("DISPLAY"), nullptr) << "run under xvfb-run";
+  const fs::path nowhere = folder_ / "no such folder" / "shot.png";
+  const std::string base = std::string(DOTORI_EXECUTABLE) + " --seed 3 --data-dir " + (folder_ / "data").string();
+
+  const RunResult by_flag = RunCommand(base + " --seconds 0.5 --screenshot '" + nowhere.string() + "' 2>&1");
+  EXPECT_EQ(by_flag.exit_code, 3) << by_flag.out;
+  EXPECT_NE(by_flag.out.find("cannot write screenshot"), std::string::npos) << by_flag.out;
+
+  const fs::path script_path = folder_ / "shot.script";
+  std::ofstream(script_path) << "wait 0.2\nscreenshot " << nowhere.string() << "\nwait 0.2\n";
+  const RunResult by_script = RunCommand(base + " --script " + script_path.string() + " 2>&1");
+  EXPECT_EQ(by_script.exit_code, 3) << by_script.out;
+  EXPECT_FALSE(fs::exists(nowhere));
+}

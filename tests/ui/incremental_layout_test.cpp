@@ -318,3 +318,28 @@ TEST(IncrementalLayoutTest, AQuietTreeStaysCleanAndADeepChangeIsFound) {
 
 }  // namespace
 }  // namespace engine
+
+namespace engine {
+namespace {
+
+TEST(IncrementalLayoutTest, AFieldReadsItsValueAndMarksOnlyWhenTheValueChanges) {
+  Scene scene;
+  GameObject& o = scene.CreateObject("o");
+  UiRect& rect = o.AddComponent<UiRect>();
+  o.ClearLayoutDirty();
+  rect.size_delta = {100.0f, 100.0f};  // what it already holds
+  EXPECT_FALSE(o.layoutDirty());
+  rect.size_delta = {3.0f, 4.0f};
+  EXPECT_TRUE(o.layoutDirty());
+  EXPECT_EQ(rect.size_delta.x, 3.0f);
+  EXPECT_EQ(rect.size_delta.y, 4.0f);
+  EXPECT_EQ(rect.size_delta, (Vec2{3.0f, 4.0f}));
+  o.ClearLayoutDirty();
+  o.SetLocalPosition(o.localPosition());
+  EXPECT_FALSE(o.layoutDirty());
+  o.SetLocalScale({2.0f, 2.0f});
+  EXPECT_TRUE(o.layoutDirty());
+}
+
+}  // namespace
+}  // namespace engine

@@ -102,7 +102,7 @@ void FollowWithCamera(engine::Scene& scene, GameObject& root) {
   if (camera == nullptr) return;
   if (auto* follow = camera->GetComponent<CameraController>()) {
     follow->Target = root.Ref();
-    camera->SetPosition(root.position() + Vec2{0.0f, follow->PosY});
+    camera->SetPosition({root.position().x, follow->GoalY(root.position().y)});
   }
 }
 

@@ -5,6 +5,7 @@
 
 #include "field/camera_controller.h"
 #include "field/field_art.h"
+#include "field/field_framing.h"
 #include "field/field_layout.h"
 #include "field/field_names.h"
 #include "platform/core/game_object.h"
@@ -51,11 +52,14 @@ void AddTile(GameObject& parent, const char* sprite, Vec2 at) {
 
 void BuildCamera(engine::Scene& scene) {
   GameObject& camera = scene.CreateObject(field_names::kCamera);
-  camera.SetPosition(layout::kCharacterStart + Vec2{0.0f, 1.0f});
   auto& view = camera.AddComponent<engine::Camera2D>();
-  view.SetOrthographicSize(engine::Camera2D::kDefaultHalfHeight);
+  view.SetOrthographicSize(field_framing::kViewHalfHeight);
   view.SetBackgroundColor(kSky);
-  camera.AddComponent<CameraController>();
+  auto& follow = camera.AddComponent<CameraController>();
+  follow.frame_lowest_y = field_framing::kCameraLowestY;
+  follow.frame_highest_y = field_framing::kCameraHighestY;
+  follow.target_above_camera = field_framing::kCharacterAboveCamera;
+  camera.SetPosition({layout::kCharacterStart.x, follow.GoalY(layout::kCharacterStart.y)});
 }
 
 void BuildBackground(GameObject& map) {

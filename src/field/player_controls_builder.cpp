@@ -5,6 +5,7 @@
 
 #include "field/field_art.h"
 #include "field/field_names.h"
+#include "field/hud_bottom_row.h"
 #include "field/player_controller.h"
 #include "platform/core/game_object.h"
 #include "platform/core/scene.h"
@@ -23,14 +24,8 @@ using engine::GameObject;
 using engine::Vec2;
 
 constexpr Vec2 kBottomRight{1.0f, 1.0f};
-constexpr float kAttackButtonSize = 210.0f;
-constexpr float kSkillButtonSize = 150.0f;
-constexpr Vec2 kAttackButtonAt{-70.0f, -70.0f};
-// Skill buttons 1 to 3 in an arc round the attack button: left of it, up-left, above.
-constexpr std::array<Vec2, 3> kSkillButtonAt{{{-320.0f, -60.0f}, {-290.0f, -250.0f}, {-90.0f, -320.0f}}};
-// Left of the skills: a touch screen has no Space key.
-constexpr Vec2 kJumpButtonAt{-500.0f, -60.0f};
-constexpr int kJumpCaptionFont = 40;
+namespace row = hud_bottom_row;
+constexpr int kJumpCaptionFont = 34;
 constexpr float kStickBackgroundSize = 260.0f;
 constexpr float kStickHandleSize = 120.0f;
 // A thumb resting near where it landed reads as no input; beyond that the stick reads one of
@@ -79,12 +74,14 @@ GameObject& ActionButton(GameObject& parent, std::string name, const char* sprit
 }
 
 engine::FloatingJoystick& BuildJoystick(GameObject& controls) {
-  // The stick appears wherever the thumb lands on the lower left of the screen.
+  // The stick appears wherever the thumb lands on the lower left of the screen, above the item
+  // buttons of the bottom strip.
   GameObject& area = UiObject(controls, field_names::kJoystick);
   auto& rect = area.AddComponent<engine::UiRect>();
   rect.anchor_min = {0.0f, 0.35f};
   rect.anchor_max = {0.45f, 1.0f};
-  rect.size_delta = {0.0f, 0.0f};
+  rect.pivot = {0.5f, 0.0f};
+  rect.size_delta = {0.0f, -field_framing::kHudBottomRows};
   Picture(area, "", kInvisible);
   auto& stick = area.AddComponent<engine::FloatingJoystick>();
   stick.dead_zone = kStickDeadZone;
@@ -115,8 +112,8 @@ GameObject& BuildPlayerControls(GameObject& hud) {
 
   BuildJoystick(controls);
 
-  GameObject& jump = ActionButton(controls, field_names::kJumpButton, field_art::kSkillButton, kJumpButtonAt,
-                                  kSkillButtonSize, engine::Action::Jump);
+  GameObject& jump = ActionButton(controls, field_names::kJumpButton, field_art::kSkillButton, row::kJumpAt,
+                                  row::kButtonSize, engine::Action::Jump);
   GameObject& caption = UiObject(jump, "Caption");
   caption.AddComponent<engine::UiRect>().Stretch();
   auto& caption_text = caption.AddComponent<engine::Label>();
@@ -126,8 +123,8 @@ GameObject& BuildPlayerControls(GameObject& hud) {
   caption_text.horizontal = engine::HorizontalAlign::Center;
   caption_text.vertical = engine::VerticalAlign::Middle;
 
-  GameObject& attack = ActionButton(controls, field_names::kAttackButton, field_art::kAttackButton, kAttackButtonAt,
-                                    kAttackButtonSize, engine::Action::Attack);
+  GameObject& attack = ActionButton(controls, field_names::kAttackButton, field_art::kAttackButton, row::kAttackAt,
+                                    row::kAttackButtonSize, engine::Action::Attack);
   engine::Image& attack_shade = CoolDownShade(attack);
 
   constexpr std::array<engine::Action, 3> kSkillActions{engine::Action::Skill1, engine::Action::Skill2,
@@ -135,11 +132,11 @@ GameObject& BuildPlayerControls(GameObject& hud) {
   std::array<engine::Image*, 3> skill_shades{};
   for (std::size_t i = 0; i < kSkillActions.size(); ++i) {
     const std::string name = field_names::kSkillButtonPrefix + engine::ZeroPadded(static_cast<std::int64_t>(i + 1), 2);
-    GameObject& button = ActionButton(controls, name, field_art::kSkillButton, kSkillButtonAt[i], kSkillButtonSize,
+    GameObject& button = ActionButton(controls, name, field_art::kSkillButton, row::kSkillAt[i], row::kButtonSize,
                                       kSkillActions[i]);
     // The skill's picture, set by the skill window and the HUD.
     GameObject& icon = UiObject(button, field_names::kButtonIcon);
-    icon.AddComponent<engine::UiRect>().Stretch(18.0f, 18.0f, 18.0f, 18.0f);
+    icon.AddComponent<engine::UiRect>().Stretch(12.0f, 12.0f, 12.0f, 12.0f);
     Picture(icon, field_art::kEmptySkillIcon).raycast_target = false;
     skill_shades[i] = &CoolDownShade(button);
   }

@@ -18,6 +18,7 @@
 #include "platform/ui/image.h"
 #include "platform/ui/label.h"
 #include "scene/boss_paths.h"
+#include "scene/hud_layout.h"
 #include "scene/main_scene_areas.h"
 #include "scene/main_scene_paths.h"
 #include "scene/ui_art.h"
@@ -38,12 +39,8 @@ constexpr int kChoiceColumns = 3;
 constexpr Vec2 kEnterSize{360.0f, 110.0f};
 constexpr int kChoiceFont = 38;
 
-// In the top middle, under the boss-map exit button, between the HUD's quick buttons on the left
-// and its map label on the right, and above where the inventory-full notice shows.
-constexpr float kGageTop = 246.0f;
-constexpr Vec2 kGageSize{480.0f, 40.0f};
-constexpr Vec2 kClockSize{240.0f, 56.0f};
-constexpr float kClockGap = 4.0f;
+// In the top strip's middle, between the gauges and the menu row (see hud_layout).
+namespace layout = hud_layout;
 constexpr engine::Color kGageBack{30, 24, 20, 200};
 constexpr engine::Color kBossHpColor{168, 60, 196, 255};
 
@@ -85,7 +82,8 @@ void BuildBossWindowContent(GameObject& window, BossManager& manager) {
 // The boss's HP gauge, shared by the boss fight and the time attack; hidden until a boss or
 // target comes out.
 GameObject& BuildBossGage(GameObject& hud, engine::ComponentRef<engine::Image>& fill) {
-  GameObject& gage = ui::Box(hud, boss_paths::kBossGage, {0.5f, 0.0f}, {0.5f, 0.0f}, {0.0f, kGageTop}, kGageSize);
+  GameObject& gage =
+      ui::Box(hud, boss_paths::kBossGage, {0.0f, 0.0f}, {0.0f, 0.0f}, layout::kBossGageAt, layout::kBossGageSize);
   ui::AddImage(gage, "", kGageBack).raycast_target = false;
   engine::Image& fill_image = ui::AddImage(ui::Area(gage, paths::kGageFill, 4.0f, 4.0f, 4.0f, 4.0f), "", kBossHpColor);
   fill_image.fill_method = engine::Image::FillMethod::Horizontal;
@@ -96,8 +94,8 @@ GameObject& BuildBossGage(GameObject& hud, engine::ComponentRef<engine::Image>& 
 }
 
 engine::Label& HiddenText(GameObject& hud, const char* name, float x) {
-  GameObject& box = ui::Box(hud, name, {0.5f, 0.0f}, {0.5f, 0.0f}, {x, kGageTop + kGageSize.y + kClockGap}, kClockSize);
-  engine::Label& label = ui::AddLabel(box, "", 40);
+  GameObject& box = ui::Box(hud, name, {0.0f, 0.0f}, {0.0f, 0.0f}, {x, layout::kBossClockTop}, layout::kBossClockSize);
+  engine::Label& label = ui::AddLabel(box, "", 30);
   label.bold = true;
   box.SetActive(false);
   return label;
@@ -124,8 +122,8 @@ void BuildBossArea(engine::Scene& scene, GameObject& canvas, MainSceneManagers& 
 
   engine::ComponentRef<engine::Image> fill;
   GameObject& gage = BuildBossGage(hud, fill);
-  engine::Label& clock = HiddenText(hud, boss_paths::kBossCount, -kClockSize.x * 0.5f);
-  engine::Label& round = HiddenText(hud, boss_paths::kBossRound, kClockSize.x * 0.5f);
+  engine::Label& clock = HiddenText(hud, boss_paths::kBossCount, layout::kMiddleLeft);
+  engine::Label& round = HiddenText(hud, boss_paths::kBossRound, layout::kMiddleLeft + layout::kBossClockSize.x);
 
   BossRespawn& respawn = scene.CreateObject(boss_names::kBossRespawn).AddComponent<BossRespawn>();
   if (mob_folder != nullptr) respawn.mob_folder = mob_folder->Ref();

@@ -8,6 +8,7 @@
 #include "field/damage_floating_manager.h"
 #include "field/damage_floating_state_dump.h"
 #include "field/field_names.h"
+#include "field/hud_bottom_row.h"
 #include "platform/core/game_object.h"
 #include "platform/core/scene.h"
 #include "platform/core/zero_padded.h"
@@ -25,11 +26,11 @@ namespace {
 
 using engine::GameObject;
 
-// Above the skill buttons at the lower right.
-constexpr engine::Vec2 kAutoButtonAt{-70.0f, -500.0f};
-constexpr engine::Vec2 kAutoButtonSize{150.0f, 150.0f};
-constexpr int kAutoCaptionFont = 32;
-constexpr float kAutoPictureShare = 0.68f;
+// The leftmost of the controls in the bottom strip.
+constexpr engine::Vec2 kAutoButtonAt = hud_bottom_row::kAutoAt;
+constexpr engine::Vec2 kAutoButtonSize{hud_bottom_row::kButtonSize, hud_bottom_row::kButtonSize};
+constexpr int kAutoCaptionFont = 24;
+constexpr float kAutoPictureShare = 0.62f;
 
 void Add(GameObject* object, std::vector<engine::ObjectRef>& to) {
   if (object != nullptr) to.push_back(object->Ref());

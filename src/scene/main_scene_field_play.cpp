@@ -20,6 +20,7 @@
 #include "progression/level_up_manager.h"
 #include "progression/rebirth_manager.h"
 #include "scene/hud_button_art.h"
+#include "scene/hud_layout.h"
 #include "scene/main_scene_areas.h"
 #include "scene/main_scene_paths.h"
 #include "scene/required_child.h"
@@ -37,32 +38,19 @@ using engine::GameObject;
 using engine::Vec2;
 
 constexpr Vec2 kTopLeft{0.0f, 0.0f};
-constexpr float kScreenMargin = 20.0f;
-constexpr float kGageWidth = 640.0f;
-constexpr float kGageHeight = 50.0f;
-constexpr Vec2 kStatusSize{kGageWidth, 180.0f};
 constexpr Vec2 kTopRight{1.0f, 0.0f};
-// Under the map's name (its box ends 196 down).
-constexpr float kNicknameTop = 206.0f;
-constexpr float kRightColumnWidth = 420.0f;
-// Under the magnet, rebirth, potion and buff buttons.
-constexpr float kBonusTop = 350.0f;
-constexpr float kBonusWidth = 420.0f;
-constexpr float kBonusLineHeight = 30.0f;
+namespace layout = hud_layout;
+namespace row = hud_bottom_row;
 constexpr engine::Color kGageBack{30, 24, 20, 200};
 constexpr engine::Color kHpColor{214, 58, 52, 255};
 constexpr engine::Color kExpColor{236, 190, 52, 255};
-constexpr int kFigureFont = 40;
-constexpr int kGageFont = 30;
-// The magnet and rebirth buttons sit under the figures, above where the joystick appears.
-constexpr float kSideButtonSize = 120.0f;
-constexpr float kSideButtonTop = kScreenMargin + 200.0f;
-constexpr int kSideCaptionFont = 28;
-constexpr float kSidePictureShare = 0.68f;
+constexpr int kFigureFont = 34;
+constexpr int kGageFont = 24;
+constexpr int kBonusFont = 20;
+constexpr int kSideCaptionFont = 24;
+constexpr float kSidePictureShare = 0.62f;
 constexpr engine::Color kShade{0, 0, 0, 150};
 constexpr float kAlertSeconds = 2.0f;
-// Below the boss-map exit button, which shares the top middle, and below the buff buttons.
-constexpr float kAlertTop = 350.0f;
 constexpr Vec2 kDialogSize{900.0f, 440.0f};
 constexpr Vec2 kDialogButtonSize{260.0f, 90.0f};
 constexpr Vec2 kDeathButtonSize{380.0f, 120.0f};
@@ -93,7 +81,8 @@ engine::Label& HudText(GameObject& parent, const std::string& name, Vec2 at, Vec
 void Gage(GameObject& parent, const char* name, float top, engine::Color color,
           engine::ComponentRef<engine::Image>& fill, engine::ComponentRef<engine::Image>& front,
           engine::ComponentRef<engine::Label>& text) {
-  GameObject& bar = ui::Box(parent, name, kTopLeft, kTopLeft, {0.0f, top}, {kGageWidth, kGageHeight});
+  GameObject& bar =
+      ui::Box(parent, name, kTopLeft, kTopLeft, {0.0f, top}, {layout::kGageWidth, layout::kGageHeight});
   ui::AddImage(bar, "", kGageBack);
   const engine::Color trail{static_cast<std::uint8_t>(255 - (255 - color.r) / 3),
                             static_cast<std::uint8_t>(255 - (255 - color.g) / 3),
@@ -112,53 +101,59 @@ void Gage(GameObject& parent, const char* name, float top, engine::Color color,
   text = label.RefAs(&label);
 }
 
-// Top left: the rebirth badge, level and gold over the two gauges, and the experience-bonus
-// lines under the buttons; the nickname and play time on the right under the map's name.
+// Top left: the rebirth badge, level and gold over the two gauges; the nickname and play time on
+// the right under the menu row; the experience-bonus lines in the bottom strip.
 void BuildFigures(GameObject& hud) {
-  GameObject& status = ui::Box(hud, paths::kStatusHud, kTopLeft, kTopLeft, {kScreenMargin, kScreenMargin}, kStatusSize);
+  GameObject& status = ui::Box(hud, paths::kStatusHud, kTopLeft, kTopLeft, layout::kStatusAt, layout::kStatusSize);
   GameUiManager& figures = status.AddComponent<GameUiManager>();
   HudGageFronts& fronts = status.AddComponent<HudGageFronts>();
+  const float line = layout::kFigureRowHeight;
 
-  GameObject& badge = ui::Box(status, paths::kRebirthBadge, kTopLeft, kTopLeft, {0.0f, 2.0f}, {56.0f, 56.0f});
+  GameObject& badge = ui::Box(status, paths::kRebirthBadge, kTopLeft, kTopLeft, {0.0f, 0.0f}, {line, line});
   engine::Image& badge_image = ui::AddImage(badge, "Rebirth Icon/rebirth00");
   badge_image.raycast_target = false;
   figures.rebirth_image = badge_image.RefAs(&badge_image);
 
-  HudText(status, paths::kLevelCaption, {66.0f, 0.0f}, {64.0f, 60.0f}, kFigureFont, "Lv.").bold = true;
-  engine::Label& level_label = HudText(status, paths::kLevelText, {130.0f, 0.0f}, {110.0f, 60.0f}, kFigureFont);
+  HudText(status, paths::kLevelCaption, {line + 6.0f, 0.0f}, {56.0f, line}, kFigureFont, "Lv.").bold = true;
+  engine::Label& level_label = HudText(status, paths::kLevelText, {line + 62.0f, 0.0f}, {96.0f, line}, kFigureFont);
   level_label.bold = true;
   figures.level_text = level_label.RefAs(&level_label);
 
-  GameObject& coin = ui::Box(status, paths::kGoldIcon, kTopLeft, kTopLeft, {244.0f, 6.0f}, {48.0f, 48.0f});
+  GameObject& coin = ui::Box(status, paths::kGoldIcon, kTopLeft, kTopLeft, {210.0f, 4.0f}, {40.0f, 40.0f});
   ui::AddImage(coin, "Images/Money/money5").raycast_target = false;
-  engine::Label& gold_label = HudText(status, paths::kGoldText, {300.0f, 0.0f}, {340.0f, 60.0f}, kFigureFont);
+  engine::Label& gold_label =
+      HudText(status, paths::kGoldText, {256.0f, 0.0f}, {layout::kStatusSize.x - 256.0f, line}, kFigureFont);
   figures.gold_text = gold_label.RefAs(&gold_label);
 
-  Gage(status, paths::kHpGage, 66.0f, kHpColor, figures.player_hp_gage, fronts.hp_front, figures.hp_text);
-  Gage(status, paths::kExpGage, 66.0f + kGageHeight + 10.0f, kExpColor, figures.player_exp_gage, fronts.exp_front,
+  Gage(status, paths::kHpGage, layout::kHpGageTop, kHpColor, figures.player_hp_gage, fronts.hp_front, figures.hp_text);
+  Gage(status, paths::kExpGage, layout::kExpGageTop, kExpColor, figures.player_exp_gage, fronts.exp_front,
        figures.exp_text);
 
-  // Down the right side, under the map's name.
-  engine::Label& nickname =
-      HudText(hud, paths::kNicknameText, {-kScreenMargin, kNicknameTop}, {kRightColumnWidth, 36.0f}, 30, "", kTopRight);
+  // Right, under the menu row and left of the map's name.
+  engine::Label& nickname = HudText(hud, paths::kNicknameText, {-layout::kNicknameRight, layout::kUnderMenuTop},
+                                    layout::kNicknameSize, 26, "", kTopRight);
   nickname.bold = true;
   figures.nickname_text = nickname.RefAs(&nickname);
-  engine::Label& play_time = HudText(hud, paths::kPlayTimeText, {-kScreenMargin, kNicknameTop + 36.0f},
-                                     {kRightColumnWidth, 36.0f}, 28, "", kTopRight);
+  engine::Label& play_time =
+      HudText(hud, paths::kPlayTimeText, {-layout::kNicknameRight, layout::kUnderMenuTop + layout::kNicknameSize.y},
+              layout::kPlayTimeSize, 24, "", kTopRight);
   figures.play_time_text = play_time.RefAs(&play_time);
 
-  GameObject& bonus = ui::Box(hud, paths::kBonusExpLines, kTopLeft, kTopLeft, {kScreenMargin, kBonusTop},
-                              {kBonusWidth, 4.0f * kBonusLineHeight});
+  GameObject& bonus = ui::Box(hud, paths::kBonusExpLines, kTopLeft, kTopLeft, {layout::kBonusLeft, layout::kBonusTop},
+                              {layout::kBonusWidth, 4.0f * layout::kBonusLineHeight});
   for (std::size_t i = 0; i < figures.bonus_exp_text.size(); ++i) {
-    engine::Label& line = HudText(bonus, "Line" + std::to_string(i), {0.0f, static_cast<float>(i) * kBonusLineHeight},
-                                  {kBonusWidth, kBonusLineHeight}, 22);
-    figures.bonus_exp_text[i] = line.RefAs(&line);
+    engine::Label& bonus_line =
+        HudText(bonus, "Line" + std::to_string(i), {0.0f, static_cast<float>(i) * layout::kBonusLineHeight},
+                {layout::kBonusWidth, layout::kBonusLineHeight}, kBonusFont);
+    figures.bonus_exp_text[i] = bonus_line.RefAs(&bonus_line);
   }
 }
 
-GameObject& SideButton(GameObject& hud, const char* name, float x, const char* picture, const char* caption,
+// The magnet and rebirth buttons lead the bottom strip's item buttons.
+GameObject& SideButton(GameObject& hud, const char* name, int slot, const char* picture, const char* caption,
                        const char* key) {
-  GameObject& button = ui::Box(hud, name, kTopLeft, kTopLeft, {x, kSideButtonTop}, {kSideButtonSize, kSideButtonSize});
+  GameObject& button = ui::Box(hud, name, kTopLeft, kTopLeft, {row::ItemButtonLeft(slot), layout::kBottomButtonTop},
+                               {row::kButtonSize, row::kButtonSize});
   ui::AddButton(button, ui_art::kButton, "", kSideCaptionFont, nullptr);
   AddPictureAndCaption(button, picture, caption, kSideCaptionFont, kSidePictureShare);
   if (key != nullptr) AddKeyHint(button, key);
@@ -166,7 +161,7 @@ GameObject& SideButton(GameObject& hud, const char* name, float x, const char* p
 }
 
 void BuildMagnet(GameObject& hud) {
-  GameObject& button = SideButton(hud, paths::kMagnetButton, kScreenMargin, hud_art::kMagnet, "자석", "S");
+  GameObject& button = SideButton(hud, paths::kMagnetButton, 0, hud_art::kMagnet, "자석", "S");
   // The shade sweeps away as the cool-down runs out.
   engine::Image& shade = ui::AddImage(ui::Area(button, paths::kCoolDown), "", kShade);
   shade.fill_method = engine::Image::FillMethod::Radial;
@@ -197,8 +192,7 @@ GameObject& BuildRebirthDialog(GameObject& dialogs, RebirthManager& rebirth) {
 }
 
 void BuildRebirth(GameObject& hud) {
-  GameObject& button = SideButton(hud, paths::kRebirthButton, kScreenMargin + kSideButtonSize + 20.0f, hud_art::kRebirth,
-                                 "환생", nullptr);
+  GameObject& button = SideButton(hud, paths::kRebirthButton, 1, hud_art::kRebirth, "환생", nullptr);
   RebirthManager& rebirth = button.AddComponent<RebirthManager>();
   button.GetComponent<engine::Button>()->onClick.AddListener(Call(rebirth, &RebirthManager::RebirthButton));
   if (GameObject* dialogs = hud.parent() != nullptr ? hud.parent()->FindChild(paths::kDialogsName) : nullptr) {
@@ -209,9 +203,9 @@ void BuildRebirth(GameObject& hud) {
 // Shown by the pick-up when a drop finds no room; it hides itself again.
 void BuildInventoryFullAlert(GameObject& hud) {
   GameObject& alert =
-      ui::Box(hud, paths::kInventoryFullAlert, {0.5f, 0.0f}, {0.5f, 0.0f}, {0.0f, kAlertTop}, {760.0f, 100.0f});
+      ui::Box(hud, paths::kInventoryFullAlert, kTopLeft, kTopLeft, layout::kAlertAt, layout::kAlertSize);
   ui::AddImage(alert, ui_art::kPanel).raycast_target = false;
-  ui::Text(alert, paths::kMessage, "인벤토리가 가득 찼어요!", 36).color = ui_art::kInk;
+  ui::Text(alert, paths::kMessage, "인벤토리가 가득 찼어요!", 24).color = ui_art::kInk;
   alert.AddComponent<SelfDisable>().disable_time = kAlertSeconds;
   alert.SetActive(false);
   const std::string area = std::string(field_names::kPlayer) + "/" + drop_names::kItemPickArea;

@@ -10,6 +10,7 @@
 #include "platform/ui/label.h"
 #include "scene/growth_windows.h"
 #include "scene/hud_button_art.h"
+#include "scene/hud_layout.h"
 #include "scene/main_scene_areas.h"
 #include "scene/main_scene_paths.h"
 #include "scene/required_child.h"
@@ -22,15 +23,13 @@
 namespace dotori {
 namespace {
 
-constexpr engine::Vec2 kMenuButtonSize{140.0f, 76.0f};
-constexpr float kMenuButtonGap = 10.0f;
-constexpr float kScreenMargin = 20.0f;
-constexpr int kMenuCaptionFont = 24;
-// The share of a menu button's height its picture takes; the caption runs under it.
-constexpr float kMenuPictureShare = 0.64f;
+namespace layout = hud_layout;
+// The menu row's buttons are short: a small picture over a small caption.
+constexpr int kMenuCaptionFont = 20;
+constexpr float kMenuPictureShare = 0.5f;
 // Inside the attack button's golden rim.
-constexpr float kAttackPictureInset = 30.0f;
-constexpr int kMapInfoFont = 32;
+constexpr float kAttackPictureInset = 22.0f;
+constexpr int kMapInfoFont = 24;
 // Over the light sky.
 constexpr int kTextOutline = 3;
 
@@ -54,17 +53,17 @@ constexpr std::array<MenuButton, 8> kMenuButtons{{
 }};
 
 void BuildMenuButtons(engine::GameObject& hud) {
-  const float count = static_cast<float>(kMenuButtons.size());
-  const engine::Vec2 row_size{count * kMenuButtonSize.x + (count - 1.0f) * kMenuButtonGap, kMenuButtonSize.y};
+  static_assert(kMenuButtons.size() == 8, "the menu row's width counts eight buttons");
+  const engine::Vec2 row_size{layout::kMenuRowWidth, layout::kMenuButtonSize.y};
   engine::GameObject& row = ui::Box(hud, paths::kMenuButtonsName, {1.0f, 0.0f}, {1.0f, 0.0f},
-                                    {-kScreenMargin, kScreenMargin}, row_size);
+                                    {-layout::kEdgeMargin, layout::kTopMargin}, row_size);
   float x = 0.0f;
   for (const MenuButton& entry : kMenuButtons) {
     engine::GameObject& button =
-        ui::Box(row, entry.name, {0.0f, 0.0f}, {0.0f, 0.0f}, {x, 0.0f}, kMenuButtonSize);
+        ui::Box(row, entry.name, {0.0f, 0.0f}, {0.0f, 0.0f}, {x, 0.0f}, layout::kMenuButtonSize);
     ui::AddButton(button, ui_art::kButton, "", kMenuCaptionFont, CallPopups(entry.open));
     AddPictureAndCaption(button, entry.picture, entry.caption, kMenuCaptionFont, kMenuPictureShare);
-    x += kMenuButtonSize.x + kMenuButtonGap;
+    x += layout::kMenuButtonSize.x + layout::kMenuButtonGap;
   }
 }
 
@@ -94,9 +93,8 @@ void BuildHud(engine::GameObject& canvas, MainSceneManagers& managers) {
   BuildPotionAndBuffButtons(hud);
 
   // Below the menu row, right-aligned: which field or boss this run is.
-  engine::GameObject& map_info =
-      ui::Box(hud, paths::kMapInfoName, {1.0f, 0.0f}, {1.0f, 0.0f},
-              {-kScreenMargin, kScreenMargin + kMenuButtonSize.y + kMenuButtonGap}, {420.0f, 90.0f});
+  engine::GameObject& map_info = ui::Box(hud, paths::kMapInfoName, {1.0f, 0.0f}, {1.0f, 0.0f},
+                                         {-layout::kEdgeMargin, layout::kUnderMenuTop}, layout::kMapInfoSize);
   engine::Label& map_info_text =
       ui::AddLabel(map_info, "", kMapInfoFont, engine::HorizontalAlign::Right, engine::VerticalAlign::Top);
   map_info_text.bold = true;
@@ -105,9 +103,9 @@ void BuildHud(engine::GameObject& canvas, MainSceneManagers& managers) {
 
   // Shown by the popup manager when a boss is cleared or a time attack starts; the boss window
   // binds its exit.
-  engine::GameObject& boss_clear = ui::Box(hud, paths::kBossClearButton, {0.5f, 0.0f}, {0.5f, 0.0f},
-                                           {0.0f, kScreenMargin + 120.0f}, {360.0f, 100.0f});
-  ui::AddButton(boss_clear, ui_art::kButton, "사냥터로 나가기", 36, nullptr);
+  engine::GameObject& boss_clear = ui::Box(hud, paths::kBossClearButton, {0.0f, 0.0f}, {0.0f, 0.0f},
+                                           {layout::kBossExitLeft, layout::kBottomButtonTop}, layout::kBossExitSize);
+  ui::AddButton(boss_clear, ui_art::kButton, "사냥터로 나가기", 32, nullptr);
   boss_clear.SetActive(false);
   managers.popup_ui_manager->boss_clear_button = boss_clear.Ref();
 }

@@ -1,3 +1,4 @@
+#include "field/camera_state_dump.h"
 #include "field/character_builder.h"
 #include "field/field_map.h"
 #include "field/field_names.h"
@@ -18,6 +19,7 @@ namespace dotori {
 // spawner (which spawns only on the field).
 void BuildMapArea(engine::Scene& scene) {
   BuildFieldMap(scene);
+  RegisterCameraStateDump();
   BuildMobRespawn(scene);
 }
 

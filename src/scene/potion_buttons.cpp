@@ -7,6 +7,7 @@
 #include "platform/ui/image.h"
 #include "platform/ui/label.h"
 #include "scene/growth_windows.h"
+#include "scene/hud_layout.h"
 #include "scene/main_scene_paths.h"
 #include "scene/required_child.h"
 #include "scene/ui_art.h"
@@ -17,21 +18,20 @@
 namespace dotori {
 namespace {
 
-// Beside the magnet and rebirth buttons under the figures.
-constexpr float kButtonSize = 120.0f;
-constexpr float kTop = 220.0f;
-constexpr float kFirstLeft = 300.0f;
-constexpr float kGap = 20.0f;
+// In the bottom strip after the magnet and rebirth buttons (item slots 2 to 4).
+constexpr float kButtonSize = hud_bottom_row::kButtonSize;
+constexpr float kTop = hud_layout::kBottomButtonTop;
+constexpr int kPotionSlot = 2;
 constexpr engine::Color kGageColor{80, 200, 255, 230};
 
 engine::GameObject& ItemButton(engine::GameObject& hud, const char* name, float x, const std::string& icon_path,
                                const char* caption) {
   engine::GameObject& button = ui::Box(hud, name, {0.0f, 0.0f}, {0.0f, 0.0f}, {x, kTop}, {kButtonSize, kButtonSize});
   ui::AddButton(button, ui_art::kButton, "", 28, nullptr);
-  ui::AddImage(ui::Area(button, growth_paths::kItemIcon, 24.0f, 8.0f, 24.0f, 44.0f), icon_path).raycast_target = false;
+  ui::AddImage(ui::Area(button, growth_paths::kItemIcon, 22.0f, 6.0f, 22.0f, 38.0f), icon_path).raycast_target = false;
   engine::GameObject& text =
-      ui::Box(button, "Caption", {0.5f, 1.0f}, {0.5f, 1.0f}, {0.0f, -2.0f}, {kButtonSize, 30.0f});
-  ui::AddLabel(text, caption, 22).bold = true;
+      ui::Box(button, "Caption", {0.5f, 1.0f}, {0.5f, 1.0f}, {0.0f, -2.0f}, {kButtonSize, 28.0f});
+  ui::AddLabel(text, caption, 20).bold = true;
   return button;
 }
 
@@ -39,7 +39,7 @@ void BuildBuffButton(engine::GameObject& hud, const char* name, float x, int cod
   engine::GameObject& button = ItemButton(hud, name, x, "Images/Item/000" + std::to_string(code), caption);
   // The time left, as a bar along the bottom edge.
   engine::Image& gage = ui::AddImage(ui::Box(button, growth_paths::kBuffGage, {0.0f, 1.0f}, {0.0f, 1.0f},
-                                             {8.0f, -32.0f}, {kButtonSize - 16.0f, 10.0f}),
+                                             {8.0f, -30.0f}, {kButtonSize - 16.0f, 8.0f}),
                                      "", kGageColor);
   gage.fill_method = engine::Image::FillMethod::Horizontal;
   gage.SetFillAmount(0.0f);
@@ -54,7 +54,8 @@ void BuildBuffButton(engine::GameObject& hud, const char* name, float x, int cod
 }  // namespace
 
 void BuildPotionAndBuffButtons(engine::GameObject& hud) {
-  engine::GameObject& potion = ItemButton(hud, growth_paths::kPotionSlot, kFirstLeft, "Images/Item/0000", "포션 D");
+  engine::GameObject& potion = ItemButton(hud, growth_paths::kPotionSlot, hud_bottom_row::ItemButtonLeft(kPotionSlot),
+                                            "Images/Item/0000", "포션 D");
   engine::GameObject& count =
       ui::Box(potion, growth_paths::kPotionCount, {1.0f, 0.0f}, {1.0f, 0.0f}, {-6.0f, 4.0f}, {80.0f, 30.0f});
   engine::Label& count_text = ui::AddLabel(count, "", 24, engine::HorizontalAlign::Right);
@@ -69,9 +70,10 @@ void BuildPotionAndBuffButtons(engine::GameObject& hud) {
   }
   UsePotion& use = potion.AddComponent<UsePotion>();
   potion.GetComponent<engine::Button>()->onClick.AddListener(ui::Call(use, &UsePotion::ClickPotion));
-  BuildBuffButton(hud, BuffItem::kDropButtonName, kFirstLeft + kButtonSize + kGap, BuffItem::BUFF_CODE01, "드롭 x3");
-  BuildBuffButton(hud, BuffItem::kExpButtonName, kFirstLeft + 2.0f * (kButtonSize + kGap), BuffItem::BUFF_CODE02,
-                  "경험치 x3");
+  BuildBuffButton(hud, BuffItem::kDropButtonName, hud_bottom_row::ItemButtonLeft(kPotionSlot + 1),
+                  BuffItem::BUFF_CODE01, "드롭 x3");
+  BuildBuffButton(hud, BuffItem::kExpButtonName, hud_bottom_row::ItemButtonLeft(kPotionSlot + 2),
+                  BuffItem::BUFF_CODE02, "경험치 x3");
 }
 
 }  // namespace dotori

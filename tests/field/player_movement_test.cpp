@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "field/camera_controller.h"
+#include "field/field_framing.h"
 #include "field_fixture.h"
 
 namespace dotori::field_test {
@@ -169,15 +171,75 @@ TEST_F(MovementTest, AStunnedCharacterIgnoresInputAndShowsStanding) {
 
 TEST_F(MovementTest, CameraFollowsTheCharacterSmoothly) {
   GameObject& camera = *scene.Find(field_names::kCamera);
+  const auto& follow = *camera.GetComponent<CameraController>();
   player->SetPosition({5.0f, player->position().y});
   const Vec2 from = camera.position();
   Frames(1);
   // One frame of 0.02 s at smoothing 2 covers 4 % of the way.
-  const Vec2 goal{player->position().x, player->position().y + 1.0f};
+  const Vec2 goal{player->position().x, follow.GoalY(player->position().y)};
   EXPECT_NEAR(camera.position().x, from.x + (goal.x - from.x) * 0.04f, 0.02f);
+  EXPECT_NEAR(camera.position().y, from.y + (goal.y - from.y) * 0.04f, 0.001f);
   Seconds(5.0f);
   EXPECT_NEAR(camera.position().x, 5.0f, 0.05f);
-  EXPECT_NEAR(camera.position().y, player->position().y + 1.0f, 0.05f);
+  EXPECT_NEAR(camera.position().y, follow.GoalY(player->position().y), 0.05f);
+}
+
+// The camera frames the floor and both platform rows whether the character stands on the floor,
+// the lower or an upper platform; only a jump above the upper platforms lifts it, so far that the
+// character stays under the HUD's top strip.
+TEST_F(MovementTest, CameraKeepsTheFieldFramedWhereverTheCharacterStands) {
+  GameObject& camera = *scene.Find(field_names::kCamera);
+  const auto& follow = *camera.GetComponent<CameraController>();
+  namespace framing = field_framing;
+  // Framed from the start.
+  EXPECT_GE(camera.position().y, framing::kCameraLowestY);
+  EXPECT_LE(camera.position().y, framing::kCameraHighestY);
+  struct Case {
+    const char* where;
+    float root_y;
+  };
+  const float floor = layout::kFloorTop + layout::kStandingOffset;
+  const float lower = layout::kPlatforms[0].top + layout::kStandingOffset;
+  const float upper = layout::kPlatforms[1].top + layout::kStandingOffset;
+  for (const Case& c : {Case{"floor", floor}, Case{"jump off the floor", floor + 3.2f}, Case{"lower platform", lower},
+                        Case{"upper platform", upper}}) {
+    SCOPED_TRACE(c.where);
+    EXPECT_GE(follow.GoalY(c.root_y), framing::kCameraLowestY);
+    EXPECT_LE(follow.GoalY(c.root_y), framing::kCameraHighestY);
+  }
+  // At the top of a jump off an upper platform the character's head sits just under the strip.
+  const float apex = upper + 3.2f;
+  const float rows_above_centre = (apex + framing::kCharacterReach - follow.GoalY(apex)) * framing::kRowsPerUnit;
+  EXPECT_NEAR(rows_above_centre, framing::kCanvasRows * 0.5f - framing::kHudTopRows, 0.5f);
+
+  // Jumping off an upper platform, the character never rises past that line, however fast it
+  // climbs, and the camera settles back into its frame after it lands.
+  player->SetPosition({4.0f, upper + 0.05f});
+  Seconds(1.0f);
+  ASSERT_TRUE(controller->is_ground);
+  Press(Key::Space);
+  float highest = 0.0f;
+  for (int frame = 0; frame < 60; ++frame) {
+    Frames(1);
+    highest = std::max(highest, player->position().y);
+    EXPECT_LE(player->position().y - camera.position().y, framing::kCharacterAboveCamera + 1e-4f) << frame;
+  }
+  EXPECT_GT(highest, upper + 2.5f);  // it did jump
+  Seconds(4.0f);
+  EXPECT_LE(camera.position().y, framing::kCameraHighestY + 0.02f);
+
+  // Standing on an upper platform for a while leaves the camera framed.
+  player->SetPosition({4.0f, upper + 0.05f});
+  Seconds(3.0f);
+  ASSERT_TRUE(controller->is_ground);
+  EXPECT_GE(camera.position().y, framing::kCameraLowestY - 0.01f);
+  EXPECT_LE(camera.position().y, framing::kCameraHighestY + 0.01f);
+}
+
+// Without limits the rule is the plain one: the target's height plus the offset.
+TEST(CameraControllerRule, WithoutLimitsTheGoalIsTheTargetPlusTheOffset) {
+  CameraController follow;
+  for (float y : {-3.2f, 0.0f, 2.4f, 40.0f}) EXPECT_FLOAT_EQ(follow.GoalY(y), y + follow.PosY);
 }
 
 }  // namespace

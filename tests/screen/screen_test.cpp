@@ -18,46 +18,19 @@
 #include <string>
 #include <utility>
 
+#include "screen_support.h"
+
 namespace {
 
 namespace fs = std::filesystem;
+using screen_support::AsRgba;
+using screen_support::PixelAt;
+using screen_support::RunCommand;
+using screen_support::RunResult;
+using screen_support::Surface;
 
 constexpr const char* kTip = "스킬을 통해 강화 횟수를 늘릴 수 있습니다.";
 constexpr const char* kFont = "/usr/share/fonts/truetype/nanum/NanumGothic.ttf";
-
-struct RunResult {
-  int exit_code = -1;
-  std::string out;
-};
-
-RunResult RunCommand(const std::string& command) {
-  RunResult r;
-  FILE* pipe = popen(command.c_str(), "r");
-  if (pipe == nullptr) return r;
-  std::array<char, 4096> buffer{};
-  std::size_t n = 0;
-  while ((n = fread(buffer.data(), 1, buffer.size(), pipe)) > 0) r.out.append(buffer.data(), n);
-  const int status = pclose(pipe);
-  r.exit_code = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
-  return r;
-}
-
-struct SurfaceFree {
-  void operator()(SDL_Surface* s) const { SDL_FreeSurface(s); }
-};
-using Surface = std::unique_ptr<SDL_Surface, SurfaceFree>;
-
-Surface AsRgba(SDL_Surface* s) {
-  Surface owned(s);
-  if (!owned) return nullptr;
-  return Surface(SDL_ConvertSurfaceFormat(owned.get(), SDL_PIXELFORMAT_RGBA32, 0));
-}
-
-SDL_Color PixelAt(const SDL_Surface& s, int x, int y) {
-  const auto* row = static_cast<const std::uint8_t*>(s.pixels) + y * s.pitch;
-  const std::uint8_t* p = row + x * 4;
-  return {p[0], p[1], p[2], p[3]};
-}
 
 // Columns of `area` that hold at least one pixel the predicate calls ink.
 template <class Ink>
@@ -275,16 +248,16 @@ TEST_F(ScreenTest, TheHudReadsOverTheSkyAtBothWindowSizes) {
     const auto white = [](SDL_Color c) { return c.r > 230 && c.g > 230 && c.b > 230; };
     const auto rim = [](SDL_Color c) { return c.r < 50 && c.g < 50 && c.b < 50; };
     // "Lv." and the level, over the sky at the top left.
-    const SDL_Rect level = area(86, 20, 190, 60);
+    const SDL_Rect level = area(70, 8, 152, 48);
     EXPECT_GT(InkColumns(*picture, level, white), static_cast<int>(20 * scale));
     EXPECT_GT(InkColumns(*picture, level, rim), static_cast<int>(30 * scale));
-    // The front bar is as long as the HP the last frame had (its fill area is 632 wide), read in a
-    // strip above the figures so their outlined text never hides where the bar ends.
+    // The front bar is as long as the HP the last frame had (its fill area is 612 wide), read in a
+    // strip along its lower edge, below where the figures' outlined text starts.
     const auto player = nlohmann::json::parse(run.out)["records"]["player_data"];
     const double hp_ratio = player["current_hp"].get<double>() / player["total_hp"].get<double>();
-    const SDL_Rect hp = area(24, 88, 632, 5);
+    const SDL_Rect hp = area(20, 86, 612, 3);
     const int red = InkColumns(*picture, hp, [](SDL_Color c) { return c.r > 180 && c.g < 90 && c.b < 90; });
-    EXPECT_NEAR(red, hp_ratio * 632.0 * static_cast<double>(scale), 6.0) << player.dump();
+    EXPECT_NEAR(red, hp_ratio * 612.0 * static_cast<double>(scale), 6.0) << player.dump();
   }
 }
 

@@ -1,12 +1,17 @@
 #pragma once
 
+#include <algorithm>
+
 #include "platform/core/math.h"
+#include "platform/render/canvas_mapping.h"
 #include "platform/render/render_device.h"
 
 namespace engine {
 
-// What the camera sees: `half_height` world units above and below its centre fill the output's
-// height; the width follows the output's shape. World y points up, output y down.
+// What the camera sees: `half_height` world units above and below its centre fill the height of
+// the UI canvas as it lies on the output, so the world keeps its place under the HUD at every
+// shape of window. A window taller than the canvas shows more above and below, a wider one more
+// to the sides. World y points up, output y down.
 class WorldView {
  public:
   WorldView() = default;
@@ -17,10 +22,16 @@ class WorldView {
         height_(static_cast<float>(output_height)) {}
 
   // Output pixels per world unit.
-  float PixelsPerUnit() const { return height_ / (2.0f * half_height_); }
+  float PixelsPerUnit() const {
+    const float canvas_height = std::min(height_, width_ * CanvasMapping::kCanvasHeight / CanvasMapping::kCanvasWidth);
+    return canvas_height / (2.0f * half_height_);
+  }
   Vec2 Centre() const { return centre_; }
+  // World units from the centre to the canvas's top edge.
   float HalfHeight() const { return half_height_; }
-  float HalfWidth() const { return height_ > 0.0f ? half_height_ * width_ / height_ : 0.0f; }
+  // World units from the centre to the output's edges.
+  float VisibleHalfHeight() const { return VisibleHalf(height_); }
+  float VisibleHalfWidth() const { return VisibleHalf(width_); }
 
   Vec2 ToOutput(Vec2 world) const {
     const float ppu = PixelsPerUnit();
@@ -38,6 +49,11 @@ class WorldView {
   }
 
  private:
+  float VisibleHalf(float output_extent) const {
+    const float ppu = PixelsPerUnit();
+    return ppu > 0.0f ? output_extent * 0.5f / ppu : 0.0f;
+  }
+
   Vec2 centre_{};
   float half_height_ = 5.0f;
   float width_ = 0.0f;

@@ -1,6 +1,7 @@
 // Drops settling on the floor and a platform: a boss reward's worth (800) thrown up from one
 // point, and the same number falling from all over the map. Each figure is the time of one fixed
-// step; "step" is the mean over the two seconds it takes them all to land.
+// step; "step" is the mean over the two seconds it takes them all to land. Each comes as Box2D
+// bodies and as particle bodies, which the game's drops are.
 
 #include <benchmark/benchmark.h>
 
@@ -25,7 +26,7 @@ constexpr int kSettlingSteps = 100;  // two seconds: every drop has landed by th
 
 enum class Spawn { OnePoint, AllOver };
 
-std::unique_ptr<engine::Scene> MakeDrops(Spawn spawn, bool drops_collide) {
+std::unique_ptr<engine::Scene> MakeDrops(Spawn spawn, bool drops_collide, engine::BodyType type = engine::BodyType::Dynamic) {
   engine::Time::ResetForTests();
   engine::Random::Seed(7);
   auto scene = std::make_unique<engine::Scene>();
@@ -43,6 +44,7 @@ std::unique_ptr<engine::Scene> MakeDrops(Spawn spawn, bool drops_collide) {
   for (int i = 0; i < kDrops; ++i) {
     engine::GameObject& drop = scene->CreateObject("5001", &folder);
     auto& rb = drop.AddComponent<engine::Rigidbody2D>();
+    rb.SetBodyType(type);
     rb.SetFixedRotation(true);
     drop.AddComponent<engine::BoxCollider2D>(Vec2{0.4f, 0.4f}).SetLayer(PhysicsLayer::Drop);
     if (spawn == Spawn::OnePoint) {
@@ -56,11 +58,11 @@ std::unique_ptr<engine::Scene> MakeDrops(Spawn spawn, bool drops_collide) {
   return scene;
 }
 
-void Settling(benchmark::State& state, Spawn spawn, bool drops_collide) {
+void Settling(benchmark::State& state, Spawn spawn, bool drops_collide, engine::BodyType type = engine::BodyType::Dynamic) {
   std::int64_t steps = 0;
   for (auto _ : state) {
     state.PauseTiming();
-    auto scene = MakeDrops(spawn, drops_collide);
+    auto scene = MakeDrops(spawn, drops_collide, type);
     state.ResumeTiming();
     for (int i = 0; i < kSettlingSteps; ++i) scene->Tick(engine::Time::kFixedStep);
     steps += kSettlingSteps;
@@ -72,10 +74,10 @@ void Settling(benchmark::State& state, Spawn spawn, bool drops_collide) {
 }
 
 // The first step after the throw pairs every drop with every other in the broad phase.
-void BM_BossRewardFirstStep(benchmark::State& state) {
+void FirstStep(benchmark::State& state, engine::BodyType type) {
   for (auto _ : state) {
     state.PauseTiming();
-    auto scene = MakeDrops(Spawn::OnePoint, false);
+    auto scene = MakeDrops(Spawn::OnePoint, false, type);
     state.ResumeTiming();
     scene->Tick(engine::Time::kFixedStep);
     state.PauseTiming();
@@ -84,23 +86,37 @@ void BM_BossRewardFirstStep(benchmark::State& state) {
   }
 }
 
+void BM_BossRewardFirstStep(benchmark::State& state) { FirstStep(state, engine::BodyType::Dynamic); }
+void BM_ParticleBossRewardFirstStep(benchmark::State& state) { FirstStep(state, engine::BodyType::Particle); }
 void BM_BossRewardSettling(benchmark::State& state) { Settling(state, Spawn::OnePoint, false); }
+void BM_ParticleBossRewardSettling(benchmark::State& state) {
+  Settling(state, Spawn::OnePoint, false, engine::BodyType::Particle);
+}
+void BM_ParticleSpreadDropsSettling(benchmark::State& state) {
+  Settling(state, Spawn::AllOver, false, engine::BodyType::Particle);
+}
 void BM_SpreadDropsSettling(benchmark::State& state) { Settling(state, Spawn::AllOver, false); }
 // For comparison only: the game keeps drops from meeting each other.
 void BM_SpreadDropsSettlingWhenTheyCollide(benchmark::State& state) { Settling(state, Spawn::AllOver, true); }
 
-void BM_DropsAtRest(benchmark::State& state) {
-  auto scene = MakeDrops(Spawn::OnePoint, false);
+void AtRest(benchmark::State& state, engine::BodyType type) {
+  auto scene = MakeDrops(Spawn::OnePoint, false, type);
   for (int i = 0; i < 3 * kSettlingSteps; ++i) scene->Tick(engine::Time::kFixedStep);
   state.counters["awake"] = static_cast<double>(engine::PhysicsWorld::Of(*scene).AwakeBodyCount());
   for (auto _ : state) scene->Tick(engine::Time::kFixedStep);
 }
+void BM_DropsAtRest(benchmark::State& state) { AtRest(state, engine::BodyType::Dynamic); }
+void BM_ParticlesAtRest(benchmark::State& state) { AtRest(state, engine::BodyType::Particle); }
 
 BENCHMARK(BM_BossRewardFirstStep)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_BossRewardSettling)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_SpreadDropsSettling)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_SpreadDropsSettlingWhenTheyCollide)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_DropsAtRest)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_ParticleBossRewardFirstStep)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_ParticleBossRewardSettling)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_ParticleSpreadDropsSettling)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_ParticlesAtRest)->Unit(benchmark::kMicrosecond);
 
 }  // namespace
 

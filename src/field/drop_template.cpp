@@ -20,6 +20,8 @@ constexpr engine::Vec2 kDropBox{0.4f, 0.4f};
 
 void BuildDrop(engine::GameObject& root) {
   auto& body = root.AddComponent<engine::Rigidbody2D>();
+  // Hundreds of drops can lie on the map; as particles they never meet each other.
+  body.SetBodyType(engine::BodyType::Particle);
   body.SetMass(1.0f);
   body.SetFixedRotation(true);
   auto& box = root.AddComponent<engine::BoxCollider2D>(kDropBox);

@@ -59,6 +59,7 @@ void WorldCore::Teleport(BodyBinding& binding, Vec2 position, float rotation) {
   binding.synced_position = binding.object->position();
   binding.synced_rotation = binding.object->rotation();
   WakeNeighbours(*binding.body);
+  for (const Collider2D* c : binding.colliders) SolidMapChanged(binding, *c);
 }
 
 // Box2D moves a body at most this far in one step; a farther move by hand teleports.
@@ -111,6 +112,8 @@ void WorldCore::FollowTransforms(float dt) {
     Collider2D& c = *colliders_[i];
     const ColliderBinding& cb = *c.binding_;
     if (cb.home == nullptr) continue;
+    // A particle at rest looks at its shape again when it next moves.
+    if (cb.home->particle != nullptr && cb.home->particle->resting) continue;
     if (!IsSelfOrAncestor(cb.home->object, &c.gameObject()) || ShapesInBodyFrame(c, *cb.home) != cb.built) Rebuild(c);
   }
 }

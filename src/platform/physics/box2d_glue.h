@@ -21,10 +21,14 @@ class Rigidbody2D;
 
 namespace physics_detail {
 
+struct Particle;
+
 // What a Box2D body stands for: a Rigidbody2D, or the static body of a collider that has none.
-// Box2D keeps a pointer to it in the body's user data.
+// Box2D keeps a pointer to it in the body's user data. A particle body has a `particle` instead
+// of a Box2D body.
 struct BodyBinding {
   b2Body* body = nullptr;
+  Particle* particle = nullptr;  // owned by the world's particles
   GameObject* object = nullptr;      // the object whose transform the body follows
   Rigidbody2D* rigidbody = nullptr;  // nullptr: a collider's own static body
   Vec2 synced_position{};            // the object's world pose when body and object last agreed
@@ -46,6 +50,8 @@ struct ColliderBinding {
   std::vector<b2Fixture*> fixtures;
   ColliderShapes built;  // the pieces in the home body's frame, as last built
   bool dirty = false;
+  bool area = false;  // in the world's list of trigger areas
+  int listed_layer = -1;  // in the world's list of Box2D colliders of this layer
 };
 
 inline b2Vec2 ToB2(Vec2 v) { return {v.x, v.y}; }

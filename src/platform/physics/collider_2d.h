@@ -13,6 +13,7 @@ class PhysicsWorld;
 class Rigidbody2D;
 namespace physics_detail {
 class WorldCore;
+class ParticleBodies;
 struct ColliderBinding;
 }  // namespace physics_detail
 
@@ -54,6 +55,7 @@ class Collider2D : public Component {
  private:
   friend class PhysicsWorld;
   friend class physics_detail::WorldCore;
+  friend class physics_detail::ParticleBodies;
 
   Vec2 offset_{};
   bool is_trigger_ = false;

@@ -39,7 +39,20 @@ bool KeyLess(const auto& x, const auto& y) { return x.key < y.key; }
 
 }  // namespace
 
-void ContactReporter::Collect(b2World& world) {
+void ContactReporter::Add(Collider2D* a, Collider2D* b, bool trigger) {
+  if (a->gameObject().IsRemoved() || b->gameObject().IsRemoved()) return;
+  if (a->physicsId() > b->physicsId()) std::swap(a, b);
+  Pair pair;
+  pair.key = (std::uint64_t{a->physicsId()} << 32) | b->physicsId();
+  pair.a = a;
+  pair.b = b;
+  pair.id_a = a->physicsId();
+  pair.id_b = b->physicsId();
+  pair.trigger = trigger;
+  scratch_.push_back(pair);
+}
+
+void ContactReporter::Collect(b2World& world, const AreaPairs& sensed) {
   scratch_.clear();
   for (b2Contact* contact = world.GetContactList(); contact != nullptr; contact = contact->GetNext()) {
     if (!contact->IsTouching()) continue;
@@ -51,25 +64,17 @@ void ContactReporter::Collect(b2World& world) {
     const bool trigger = fa->IsSensor() || fb->IsSensor();
     // A solid contact switched off (a body passing through a platform) is no contact.
     if (!trigger && !contact->IsEnabled()) continue;
-    if (a->gameObject().IsRemoved() || b->gameObject().IsRemoved()) continue;
-    if (a->physicsId() > b->physicsId()) std::swap(a, b);
-    Pair pair;
-    pair.key = (std::uint64_t{a->physicsId()} << 32) | b->physicsId();
-    pair.a = a;
-    pair.b = b;
-    pair.id_a = a->physicsId();
-    pair.id_b = b->physicsId();
-    pair.trigger = trigger;
-    scratch_.push_back(pair);
+    Add(a, b, trigger);
   }
+  for (const auto& [area, particle] : sensed) Add(area, particle, true);
   std::sort(scratch_.begin(), scratch_.end(), KeyLess<Pair, Pair>);
   // A capsule touches with up to three pieces: one pair.
   scratch_.erase(std::unique(scratch_.begin(), scratch_.end(), [](const Pair& x, const Pair& y) { return x.key == y.key; }),
                  scratch_.end());
 }
 
-void ContactReporter::Report(b2World& world) {
-  Collect(world);
+void ContactReporter::Report(b2World& world, const AreaPairs& sensed) {
+  Collect(world, sensed);
   std::vector<Event> ended;
   std::vector<Event> current;
   std::size_t i = 0;

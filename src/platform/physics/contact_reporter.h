@@ -3,6 +3,7 @@
 // Private to the physics layer.
 
 #include <cstdint>
+#include <utility>
 #include <vector>
 
 #include "platform/physics/box2d_glue.h"
@@ -14,8 +15,11 @@ namespace engine::physics_detail {
 // the pairs of the step before. Game code runs only here, after the step, never inside Box2D.
 class ContactReporter {
  public:
-  // Collects this step's pairs and tells both sides what began, lasts and ended.
-  void Report(b2World& world);
+  using AreaPairs = std::vector<std::pair<Collider2D*, Collider2D*>>;
+
+  // Collects this step's pairs (Box2D's, and the trigger areas over particles) and tells both
+  // sides what began, lasts and ended.
+  void Report(b2World& world, const AreaPairs& sensed);
   // The collider leaves the world: its pairs end now, and the sides still in the scene hear it.
   void Forget(const Collider2D& collider);
   // Drops the collider's pairs without telling anyone (the world is going away).
@@ -40,7 +44,8 @@ class ContactReporter {
     Pair pair;
   };
 
-  void Collect(b2World& world);
+  void Collect(b2World& world, const AreaPairs& sensed);
+  void Add(Collider2D* a, Collider2D* b, bool trigger);
   void Deliver(const Event& event);
   void TellEnd(const Pair& pair);
   Pair* Find(std::uint64_t key);

@@ -71,6 +71,7 @@ std::vector<Collider2D*> WorldCore::Overlap(const b2Shape& shape, const b2Transf
   shape.ComputeAABB(&bounds, where, 0);
   OverlapQuery query(shape, where, mask, include_triggers);
   world_.QueryAABB(&query, bounds);
+  particles_.Overlapping(shape, where, mask, include_triggers, query.found);
   auto by_id = [](const Collider2D* x, const Collider2D* y) { return x->physicsId() < y->physicsId(); };
   std::sort(query.found.begin(), query.found.end(), by_id);
   query.found.erase(std::unique(query.found.begin(), query.found.end()), query.found.end());

@@ -28,6 +28,7 @@ void PhysicsWorld::SetGravity(Vec2 gravity) {
   if (!physics_detail::IsFinite(gravity)) return;
   core_->world().SetGravity(ToB2(gravity));
   for (b2Body* b = core_->world().GetBodyList(); b != nullptr; b = b->GetNext()) b->SetAwake(true);
+  core_->particles().WakeAll();
 }
 
 const CollisionMatrix& PhysicsWorld::collisionMatrix() const { return core_->matrix(); }
@@ -65,10 +66,12 @@ std::optional<RaycastHit2D> PhysicsWorld::Raycast(Vec2 origin, Vec2 direction, f
   return core_->Raycast(origin, direction, distance, mask, include_triggers);
 }
 
-std::size_t PhysicsWorld::BodyCount() const { return static_cast<std::size_t>(core_->world().GetBodyCount()); }
+std::size_t PhysicsWorld::BodyCount() const {
+  return static_cast<std::size_t>(core_->world().GetBodyCount()) + core_->particles().Count();
+}
 
 std::size_t PhysicsWorld::AwakeBodyCount() const {
-  std::size_t n = 0;
+  std::size_t n = core_->particles().AwakeCount();
   for (const b2Body* b = core_->world().GetBodyList(); b != nullptr; b = b->GetNext()) {
     if (b->GetType() != b2_staticBody && b->IsAwake()) ++n;
   }

@@ -33,6 +33,8 @@ struct RaycastHit2D {
 // An object that is removed, hidden or has its collider switched off ends its overlaps at once;
 // a removed object hears nothing more, the other side hears the end.
 //
+// Bodies of type Particle are stepped beside Box2D, not in it (see BodyType).
+//
 // Objects tagged "Ground" are solid floor. Objects tagged "Block" are one-way platforms: a body
 // passes up through them from below, lands on them from above, and falls through them after
 // DropThrough.
@@ -68,7 +70,7 @@ class PhysicsWorld : public SceneService {
                                       bool include_triggers = false);
   std::vector<Collider2D*> OverlapCircle(Vec2 center, float radius, LayerMask mask = kAllLayers,
                                          bool include_triggers = false);
-  // The nearest collider along a ray (one-way platforms count).
+  // The nearest collider along a ray (one-way platforms count; particle bodies do not).
   std::optional<RaycastHit2D> Raycast(Vec2 origin, Vec2 direction, float distance,
                                       LayerMask mask = kAllLayers, bool include_triggers = false);
 

@@ -9,10 +9,16 @@ namespace engine {
 class PhysicsWorld;
 namespace physics_detail {
 class WorldCore;
+class ParticleBodies;
 struct BodyBinding;
+struct Particle;
 }  // namespace physics_detail
 
-enum class BodyType { Dynamic, Kinematic, Static };
+// Particle: a body that meets only the map's static pieces and the trigger areas, never another
+// body (drops by the hundred); it comes to rest as soon as it stands still and costs next to
+// nothing from then on. Its colliders count as the bounds of their pieces, unturned; it reports
+// no solid contacts, and one-way platforms carry it only when it comes down onto them.
+enum class BodyType { Dynamic, Kinematic, Static, Particle };
 
 // A physics body for its object and every collider below it that has no body of its own. After
 // each physics step the body writes its object's world position and rotation; moving the object
@@ -61,8 +67,10 @@ class Rigidbody2D : public Component {
  private:
   friend class PhysicsWorld;
   friend class physics_detail::WorldCore;
+  friend class physics_detail::ParticleBodies;
 
   bool HasBody() const;
+  physics_detail::Particle* particle() const;
 
   BodyType type_ = BodyType::Dynamic;
   Vec2 velocity_{};        // kept while there is no body

@@ -20,7 +20,8 @@ b2BodyType ToB2Type(BodyType type) {
   switch (type) {
     case BodyType::Kinematic: return b2_kinematicBody;
     case BodyType::Static: return b2_staticBody;
-    case BodyType::Dynamic: break;
+    case BodyType::Dynamic:
+    case BodyType::Particle: break;
   }
   return b2_dynamicBody;
 }
@@ -64,6 +65,8 @@ WorldCore::~WorldCore() {
     c->binding_->fixtures.clear();
     c->binding_->static_body.reset();
     c->binding_->dirty = false;
+    c->binding_->area = false;
+    c->binding_->listed_layer = -1;
   }
   for (b2Body* b = world_.GetBodyList(); b != nullptr; b = b->GetNext()) {
     BodyBinding* binding = BindingOf(b);
@@ -72,6 +75,10 @@ WorldCore::~WorldCore() {
     binding->body = nullptr;
     binding->colliders.clear();
   }
+  particles_.ForEachBinding([](BodyBinding& binding) {
+    binding.rigidbody->world_ = nullptr;
+    binding.colliders.clear();
+  });
   for (Rigidbody2D* rb : pending_bodies_) rb->world_ = nullptr;
   world_.SetContactListener(nullptr);
 }
@@ -80,12 +87,24 @@ void WorldCore::Step(float dt) {
   if (!(dt > 0.0f) || !std::isfinite(dt)) return;
   ApplyPending();
   FollowTransforms(dt);
+  // Where things stand before the step, as Box2D tests its own sensors in the step.
+  SenseParticles();
   one_way_.SetStep(dt);
   world_.Step(dt, kVelocityIterations, kPositionIterations);
+  particles_.Step(world_, dt, matrix_);
   EndGlides();
   WriteBackTransforms();
   ReleaseFinishedDrops();
-  reporter_.Report(world_);
+  reporter_.Report(world_, sensed_);
+}
+
+void WorldCore::SenseParticles() {
+  sensed_.clear();
+  particles_.Sensed(areas_, matrix_, sensed_);
+  const LayerMask felt = particles_.FeltLayers(matrix_);
+  for (std::size_t i = 0; i < kPhysicsLayerCount; ++i) {
+    if ((felt & LayerBit(static_cast<PhysicsLayer>(i))) != 0) particles_.Felt(by_layer_[i], matrix_, sensed_);
+  }
 }
 
 void WorldCore::AddCollider(Collider2D& collider) {
@@ -140,7 +159,7 @@ void WorldCore::AddBody(Rigidbody2D& rigidbody) {
 void WorldCore::RemoveBody(Rigidbody2D& rigidbody) {
   if (rigidbody.world_ != this) return;
   std::erase(pending_bodies_, &rigidbody);
-  if (rigidbody.binding_->body != nullptr) DestroyBody(*rigidbody.binding_);
+  if (rigidbody.binding_->body != nullptr || rigidbody.binding_->particle != nullptr) DestroyBody(*rigidbody.binding_);
   rigidbody.world_ = nullptr;
 }
 
@@ -162,6 +181,10 @@ void WorldCore::ApplyPending() {
 void WorldCore::CreateBody(Rigidbody2D& rigidbody) {
   BodyBinding& binding = *rigidbody.binding_;
   GameObject& object = rigidbody.gameObject();
+  if (rigidbody.type_ == BodyType::Particle) {
+    particles_.Add(binding);
+    return;
+  }
   Vec2 position = object.position();
   const float rotation = object.rotation();
   if (!IsFinite(position) || !std::isfinite(rotation)) {
@@ -188,11 +211,21 @@ void WorldCore::CreateBody(Rigidbody2D& rigidbody) {
 }
 
 void WorldCore::DestroyBody(BodyBinding& binding) {
+  if (binding.particle != nullptr) {
+    for (Collider2D* c : binding.colliders) {
+      c->binding_->home = nullptr;
+      ColliderChanged(*c);
+    }
+    binding.colliders.clear();
+    particles_.Remove(binding);
+    return;
+  }
   if (binding.rigidbody != nullptr) binding.rigidbody->velocity_ = FromB2(binding.body->GetLinearVelocity());
   // Destroying the body takes its fixtures; the colliders still in the world find a new home.
   for (Collider2D* c : binding.colliders) {
     c->binding_->fixtures.clear();
     c->binding_->home = nullptr;
+    LeaveAreas(*c);
     ColliderChanged(*c);
   }
   binding.colliders.clear();
@@ -224,7 +257,7 @@ b2Body* WorldCore::CreateStaticBody(BodyBinding& binding) {
 BodyBinding* WorldCore::FindHome(const Collider2D& collider) const {
   for (const GameObject* o = &collider.gameObject(); o != nullptr; o = o->parent()) {
     for (Rigidbody2D* rb : o->GetComponents<Rigidbody2D>()) {
-      if (rb->world_ == this && rb->binding_->body != nullptr) return rb->binding_.get();
+      if (rb->world_ == this && (rb->binding_->body != nullptr || rb->binding_->particle != nullptr)) return rb->binding_.get();
     }
   }
   return nullptr;
@@ -248,7 +281,12 @@ void WorldCore::DetachFixtures(Collider2D& collider, bool keep_static_body) {
   ColliderBinding& cb = *collider.binding_;
   if (cb.home != nullptr) {
     BodyBinding& home = *cb.home;
-    for (b2Fixture* f : cb.fixtures) home.body->DestroyFixture(f);
+    if (home.particle != nullptr) {
+      particles_.Detach(home, collider);
+    } else {
+      for (b2Fixture* f : cb.fixtures) home.body->DestroyFixture(f);
+      SolidMapChanged(home, collider);
+    }
     std::erase(home.colliders, &collider);
     if (home.rigidbody != nullptr) {
       UpdateMass(home);
@@ -257,6 +295,7 @@ void WorldCore::DetachFixtures(Collider2D& collider, bool keep_static_body) {
   }
   cb.fixtures.clear();
   cb.home = nullptr;
+  LeaveAreas(collider);
   if (!keep_static_body && cb.static_body) {
     world_.DestroyBody(cb.static_body->body);
     cb.static_body.reset();
@@ -274,6 +313,13 @@ void WorldCore::Rebuild(Collider2D& collider) {
       CreateStaticBody(*cb.static_body);
     }
     home = cb.static_body.get();
+  }
+  if (home->particle != nullptr) {
+    cb.built = ShapesInBodyFrame(collider, *home);
+    particles_.Attach(*home, collider, cb.built);
+    cb.home = home;
+    home->colliders.push_back(&collider);
+    return;
   }
 
   b2FixtureDef def;
@@ -296,11 +342,38 @@ void WorldCore::Rebuild(Collider2D& collider) {
   }
   cb.home = home;
   home->colliders.push_back(&collider);
+  if (collider.is_trigger_ && !cb.fixtures.empty()) {
+    areas_.push_back(&collider);
+    cb.area = true;
+  }
+  if (!cb.fixtures.empty()) {
+    cb.listed_layer = static_cast<int>(collider.layer_);
+    by_layer_[static_cast<std::size_t>(cb.listed_layer)].push_back(&collider);
+  }
   if (home->rigidbody != nullptr) {
     UpdateMass(*home);
     UpdateSleeping(*home);
   }
   WakeNeighbours(*home->body);
+  SolidMapChanged(*home, collider);
+}
+
+void WorldCore::LeaveAreas(Collider2D& collider) {
+  ColliderBinding& cb = *collider.binding_;
+  if (cb.listed_layer >= 0) {
+    std::erase(by_layer_[static_cast<std::size_t>(cb.listed_layer)], &collider);
+    cb.listed_layer = -1;
+  }
+  if (!cb.area) return;
+  std::erase(areas_, &collider);
+  cb.area = false;
+}
+
+// A piece of the map appeared, went or moved: particles resting on it, or now inside it, look
+// again. Rare (the map is built once), so all of them do.
+void WorldCore::SolidMapChanged(const BodyBinding& home, const Collider2D& collider) {
+  if (collider.is_trigger_ || home.body == nullptr || home.body->GetType() != b2_staticBody) return;
+  particles_.WakeAll();
 }
 
 void WorldCore::UpdateMass(BodyBinding& binding) {
@@ -344,6 +417,7 @@ void WorldCore::SetLayerCollision(PhysicsLayer a, PhysicsLayer b, bool collide) 
       f->GetBody()->SetAwake(true);  // sleeping bodies would never notice their new contacts
     }
   }
+  particles_.WakeAll();
 }
 
 }  // namespace engine::physics_detail

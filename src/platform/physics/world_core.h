@@ -2,6 +2,7 @@
 
 // Private to the physics layer: the Box2D world behind PhysicsWorld.
 
+#include <array>
 #include <cstdint>
 #include <optional>
 #include <vector>
@@ -9,6 +10,7 @@
 #include "platform/physics/box2d_glue.h"
 #include "platform/physics/contact_reporter.h"
 #include "platform/physics/one_way_platforms.h"
+#include "platform/physics/particle_bodies.h"
 #include "platform/physics/physics_layers.h"
 #include "platform/physics/physics_world.h"
 
@@ -46,6 +48,8 @@ class WorldCore {
   std::optional<RaycastHit2D> Raycast(Vec2 origin, Vec2 direction, float distance, LayerMask mask,
                                       bool include_triggers);
 
+  ParticleBodies& particles() { return particles_; }
+  const ParticleBodies& particles() const { return particles_; }
   b2World& world() { return world_; }
   const b2World& world() const { return world_; }
   const CollisionMatrix& matrix() const { return matrix_; }
@@ -60,6 +64,9 @@ class WorldCore {
   BodyBinding* FindHome(const Collider2D& collider) const;
   ColliderShapes ShapesInBodyFrame(const Collider2D& collider, const BodyBinding& home) const;
   void WakeNeighbours(b2Body& body);
+  void LeaveAreas(Collider2D& collider);
+  void SenseParticles();
+  void SolidMapChanged(const BodyBinding& home, const Collider2D& collider);
 
   void FollowTransforms(float dt);
   bool Glide(BodyBinding& binding, Vec2 position, float dt);
@@ -71,12 +78,16 @@ class WorldCore {
   OneWayPlatforms one_way_;
   b2World world_;
   ContactReporter reporter_;
+  ParticleBodies particles_;
   CollisionMatrix matrix_ = CollisionMatrix::Defaults();
   std::vector<Collider2D*> colliders_;  // in the world, each knows its index
   std::vector<Collider2D*> dirty_;      // to be (re)built before the next step
   std::vector<Rigidbody2D*> pending_bodies_;
   std::vector<BodyBinding*> dropping_;
   std::vector<BodyBinding*> gliding_;  // bodies carried by a velocity during this step
+  std::vector<Collider2D*> areas_;     // trigger colliders in Box2D, which may sense particles
+  std::array<std::vector<Collider2D*>, kPhysicsLayerCount> by_layer_;  // colliders in Box2D
+  std::vector<std::pair<Collider2D*, Collider2D*>> sensed_;
   std::uint32_t next_id_ = 1;
 };
 

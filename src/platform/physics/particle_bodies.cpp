@@ -1,0 +1,428 @@
+#include "platform/physics/particle_bodies.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "platform/core/game_object.h"
+#include "platform/core/log.h"
+#include "platform/physics/collider_2d.h"
+#include "platform/physics/one_way_platforms.h"
+#include "platform/physics/rigidbody_2d.h"
+
+namespace engine::physics_detail {
+namespace {
+
+// Far enough for any map; beyond it a particle counts as being at its edge (no overflow).
+constexpr float kFarthestColumn = 1.0e6f;
+// More columns than this in one query: look at every column instead.
+constexpr std::int32_t kMostColumnsWalked = 256;
+
+std::int32_t ColumnOf(float x) {
+  const float column = std::floor(std::clamp(x, -kFarthestColumn, kFarthestColumn) / ParticleBodies::kColumnWidth);
+  return static_cast<std::int32_t>(column);
+}
+
+void PieceBounds(const ColliderShape& piece, Vec2& low, Vec2& high) {
+  if (piece.kind == ColliderShape::Kind::Circle) {
+    low = piece.center - Vec2{piece.radius, piece.radius};
+    high = piece.center + Vec2{piece.radius, piece.radius};
+    return;
+  }
+  // A turned box: the bounds of its four corners.
+  const float c = std::fabs(std::cos(Radians(piece.angle)));
+  const float s = std::fabs(std::sin(Radians(piece.angle)));
+  const Vec2 reach{piece.half_size.x * c + piece.half_size.y * s, piece.half_size.x * s + piece.half_size.y * c};
+  low = piece.center - reach;
+  high = piece.center + reach;
+}
+
+class MapPieces : public b2QueryCallback {
+ public:
+  MapPieces(LayerMask meets, std::vector<MapPiece>& scratch) : found(scratch), meets_(meets) { found.clear(); }
+
+  bool ReportFixture(b2Fixture* fixture) override {
+    if (fixture->IsSensor() || fixture->GetBody()->GetType() != b2_staticBody) return true;
+    const Collider2D* collider = ColliderOf(fixture);
+    if (collider == nullptr || collider->gameObject().IsRemoved()) return true;
+    if ((LayerBit(collider->layer()) & meets_) == 0) return true;
+    // The bounds of the piece itself, without the skin Box2D gives polygons.
+    b2AABB bounds = ShapeBounds(*fixture);
+    if (fixture->GetType() == b2Shape::e_polygon) {
+      const float skin = fixture->GetShape()->m_radius;
+      bounds.lowerBound += b2Vec2(skin, skin);
+      bounds.upperBound -= b2Vec2(skin, skin);
+    }
+    found.push_back({bounds, fixture->GetFriction(), IsOneWayPlatform(*fixture)});
+    return true;
+  }
+
+  std::vector<MapPiece>& found;
+
+ private:
+  LayerMask meets_;
+};
+
+bool Apart(float low_a, float high_a, float low_b, float high_b) { return high_a <= low_b || high_b <= low_a; }
+
+// Whether the collider's own pieces, where its particle is, overlap the shape, as Box2D tests a
+// sensor: a capsule is felt by its round ends, not by its bounds.
+bool Touches(const b2Shape& shape, const b2Transform& where, const ParticlePiece& piece, Vec2 position) {
+  const b2Transform here(b2Vec2_zero, b2Rot(0.0f));
+  for (const ColliderShape& part : piece.shapes) {
+    if (part.kind == ColliderShape::Kind::Circle) {
+      b2CircleShape circle;
+      circle.m_p = ToB2(position + part.center);
+      circle.m_radius = std::max(part.radius, 0.005f);
+      if (b2TestOverlap(&shape, 0, &circle, 0, where, here)) return true;
+      continue;
+    }
+    b2PolygonShape box;
+    box.SetAsBox(std::max(part.half_size.x, 0.005f), std::max(part.half_size.y, 0.005f), ToB2(position + part.center),
+                 Radians(part.angle));
+    if (b2TestOverlap(&shape, 0, &box, 0, where, here)) return true;
+  }
+  return false;
+}
+
+// Farther apart than this, two shapes cannot touch, whatever Box2D's skins add to them.
+bool FarApart(const b2AABB& a, Vec2 low, Vec2 high) {
+  constexpr float kReach = b2_polygonRadius + b2_linearSlop;
+  return a.upperBound.x + kReach < low.x || high.x + kReach < a.lowerBound.x || a.upperBound.y + kReach < low.y ||
+         high.y + kReach < a.lowerBound.y;
+}
+
+bool Usable(const ParticlePiece& piece, LayerMask mask) {
+  const Collider2D& collider = *piece.collider;
+  return (LayerBit(collider.layer()) & mask) != 0 && !collider.gameObject().IsRemoved();
+}
+
+}  // namespace
+
+void ParticleBodies::Add(BodyBinding& binding) {
+  auto particle = std::make_unique<Particle>();
+  particle->binding = &binding;
+  particle->position = binding.object->position();
+  if (!IsFinite(particle->position)) {
+    const std::string& name = binding.object->name();
+    LogOnce("physics-bad-pose:" + name, "physics: \"" + name + "\" has no finite position; placed at 0, 0");
+    particle->position = {};
+  }
+  particle->velocity = binding.rigidbody->velocity_;
+  particle->force = binding.rigidbody->pending_force_;
+  binding.rigidbody->pending_force_ = {};
+  binding.particle = particle.get();
+  binding.synced_position = binding.object->position();
+  binding.synced_rotation = binding.object->rotation();
+  particle->index = particles_.size();
+  PlaceInColumn(*particle);
+  particles_.push_back(std::move(particle));
+}
+
+void ParticleBodies::Remove(BodyBinding& binding) {
+  Particle* particle = binding.particle;
+  if (particle == nullptr) return;
+  binding.rigidbody->velocity_ = particle->velocity;
+  TakeFromColumn(*particle);
+  const std::size_t index = particle->index;
+  binding.particle = nullptr;
+  particles_[index] = std::move(particles_.back());
+  particles_[index]->index = index;
+  particles_.pop_back();
+}
+
+void ParticleBodies::Attach(BodyBinding& binding, Collider2D& collider, const ColliderShapes& shapes) {
+  Particle& particle = *binding.particle;
+  ParticlePiece piece;
+  piece.collider = &collider;
+  piece.shapes = shapes;
+  bool first = true;
+  for (const ColliderShape& shape : shapes) {
+    Vec2 low;
+    Vec2 high;
+    PieceBounds(shape, low, high);
+    if (!IsFinite(low) || !IsFinite(high)) continue;
+    if (first || low.y < piece.low.y) {
+      piece.round_bottom = shape.kind == ColliderShape::Kind::Circle;
+      piece.foot = shape.center;
+      piece.foot_radius = shape.radius;
+    }
+    piece.low = first ? low : Vec2{std::min(piece.low.x, low.x), std::min(piece.low.y, low.y)};
+    piece.high = first ? high : Vec2{std::max(piece.high.x, high.x), std::max(piece.high.y, high.y)};
+    first = false;
+  }
+  if (first) return;  // nothing finite to stand for it
+  particle.pieces.push_back(piece);
+  layers_ |= LayerBit(collider.layer());
+  if (collider.isTrigger()) trigger_layers_ |= LayerBit(collider.layer());
+  Refit(particle);
+}
+
+void ParticleBodies::Detach(BodyBinding& binding, Collider2D& collider) {
+  Particle* particle = binding.particle;
+  if (particle == nullptr) return;
+  std::erase_if(particle->pieces, [&](const ParticlePiece& p) { return p.collider == &collider; });
+  Refit(*particle);
+}
+
+// The body's box is the bounds of its solid pieces; triggers on a particle sense nothing.
+void ParticleBodies::Refit(Particle& particle) {
+  bool first = true;
+  particle.friction = 0.0f;
+  for (const ParticlePiece& piece : particle.pieces) {
+    if (piece.collider->isTrigger()) continue;
+    if (first || piece.low.y < particle.low.y) {
+      particle.round_bottom = piece.round_bottom;
+      particle.foot = piece.foot;
+      particle.foot_radius = piece.foot_radius;
+    }
+    particle.low = first ? piece.low : Vec2{std::min(particle.low.x, piece.low.x), std::min(particle.low.y, piece.low.y)};
+    particle.high = first ? piece.high : Vec2{std::max(particle.high.x, piece.high.x), std::max(particle.high.y, piece.high.y)};
+    const float friction = piece.collider->friction();
+    particle.friction = std::max(particle.friction, std::isfinite(friction) ? std::max(friction, 0.0f) : 0.0f);
+    first = false;
+  }
+  if (first) particle.low = particle.high = {};
+  widest_half_ = std::max({widest_half_, std::fabs(particle.low.x), std::fabs(particle.high.x)});
+  Wake(particle);
+}
+
+void ParticleBodies::Wake(Particle& particle) { particle.resting = false; }
+
+void ParticleBodies::WakeAll() {
+  for (const auto& particle : particles_) particle->resting = false;
+}
+
+void ParticleBodies::MoveTo(Particle& particle, Vec2 position) {
+  particle.position = position;
+  particle.binding->synced_position = particle.binding->object->position();
+  TakeFromColumn(particle);
+  PlaceInColumn(particle);
+  Wake(particle);
+}
+
+std::size_t ParticleBodies::AwakeCount() const {
+  return static_cast<std::size_t>(std::count_if(particles_.begin(), particles_.end(), [](const auto& p) { return !p->resting; }));
+}
+
+void ParticleBodies::Step(b2World& world, float dt, const CollisionMatrix& matrix) {
+  for (std::size_t i = 0; i < particles_.size(); ++i) {
+    Particle& particle = *particles_[i];
+    BodyBinding& binding = *particle.binding;
+    GameObject& object = *binding.object;
+    // Moved by hand since the last step: it goes on from there.
+    const Vec2 placed = object.position();
+    if (placed != binding.synced_position && IsFinite(placed)) MoveTo(particle, placed);
+    if (particle.resting) continue;
+    LayerMask meets = 0;
+    for (const ParticlePiece& piece : particle.pieces) {
+      if (!piece.collider->isTrigger()) meets |= matrix.MaskOf(piece.collider->layer());
+    }
+    Advance(particle, world, dt, meets);
+    TakeFromColumn(particle);
+    PlaceInColumn(particle);
+    object.SetPosition(particle.position);
+    binding.synced_position = object.position();
+  }
+}
+
+// One step as Box2D takes it (velocity from gravity and forces, the speed limit, then the move),
+// then the map's pieces in the way: the sides of solid ones first, then what it lands on or
+// bumps its head against. A one-way platform carries only what comes down onto it from above.
+void ParticleBodies::Advance(Particle& particle, const b2World& world, float dt, LayerMask meets) {
+  const Rigidbody2D& rigidbody = *particle.binding->rigidbody;
+  const float mass = rigidbody.mass_ > 0.0f && std::isfinite(rigidbody.mass_) ? rigidbody.mass_ : 1.0f;
+  const float inv_mass = 1.0f / mass;
+  const Vec2 gravity = FromB2(world.GetGravity());
+  Vec2 v = particle.velocity;
+  v += (gravity * (rigidbody.gravity_scale_ * mass) + particle.force) * (dt * inv_mass);
+  particle.force = {};
+  const Vec2 translation = v * dt;
+  const float squared = translation.x * translation.x + translation.y * translation.y;
+  if (squared > b2_maxTranslationSquared) v = v * (b2_maxTranslation / std::sqrt(squared));
+  if (!IsFinite(v)) v = {};
+
+  Vec2 from = particle.position;
+  Vec2 to = from + v * dt;
+  const Vec2 low = particle.low;
+  const Vec2 high = particle.high;
+  MapPieces map(meets, pieces_in_the_way_);
+  b2AABB swept;
+  swept.lowerBound = ToB2(Vec2{std::min(from.x, to.x) + low.x - kRestingGap, std::min(from.y, to.y) + low.y - kRestingGap});
+  swept.upperBound = ToB2(Vec2{std::max(from.x, to.x) + high.x + kRestingGap, std::max(from.y, to.y) + high.y + kRestingGap});
+  if (meets != 0) world.QueryAABB(&map, swept);
+
+  constexpr float kTolerance = OneWayPlatforms::kTolerance;
+  // Inside a solid piece (put there by hand, or the piece appeared around it): out over its top.
+  for (const MapPiece& piece : map.found) {
+    if (piece.one_way || Apart(from.x + low.x, from.x + high.x, piece.bounds.lowerBound.x, piece.bounds.upperBound.x)) continue;
+    const float top = piece.bounds.upperBound.y;
+    if (Apart(from.y + low.y, from.y + high.y, piece.bounds.lowerBound.y + kTolerance, top - kTolerance)) continue;
+    from.y = top + kRestingGap - low.y;
+    to.y = std::max(to.y, from.y);
+    v.y = std::max(v.y, 0.0f);
+  }
+  // Sideways into the side of a solid piece: stop a gap short of it.
+  for (const MapPiece& piece : map.found) {
+    if (piece.one_way) continue;
+    if (Apart(from.y + low.y, from.y + high.y, piece.bounds.lowerBound.y + kTolerance, piece.bounds.upperBound.y - kTolerance)) continue;
+    if (v.x > 0.0f && from.x + high.x <= piece.bounds.lowerBound.x + kTolerance && to.x + high.x + kRestingGap > piece.bounds.lowerBound.x) {
+      to.x = std::max(from.x, piece.bounds.lowerBound.x - kRestingGap - high.x);
+      v.x = 0.0f;
+    } else if (v.x < 0.0f && from.x + low.x >= piece.bounds.upperBound.x - kTolerance && to.x + low.x - kRestingGap < piece.bounds.upperBound.x) {
+      to.x = std::min(from.x, piece.bounds.upperBound.x + kRestingGap - low.x);
+      v.x = 0.0f;
+    }
+  }
+
+  // Down onto the highest top it crosses, or up against the lowest underside.
+  const MapPiece* carrier = nullptr;
+  float landing = 0.0f;
+  const float gap = particle.round_bottom ? kRoundRestingGap : kRestingGap;
+  bool rounding = false;
+  const float bottom = from.y + low.y;
+  for (const MapPiece& piece : map.found) {
+    if (Apart(to.x + low.x, to.x + high.x, piece.bounds.lowerBound.x, piece.bounds.upperBound.x)) continue;
+    const float top = piece.bounds.upperBound.y;
+    const float foot = to.x + particle.foot.x;
+    const bool over = !particle.round_bottom || (foot >= piece.bounds.lowerBound.x && foot <= piece.bounds.upperBound.x);
+    if (!over && v.y <= 0.0f && bottom >= top - kTolerance) {
+      // Round past the edge: held on the corner while it is under the round part.
+      const float past = foot < piece.bounds.lowerBound.x ? piece.bounds.lowerBound.x - foot : foot - piece.bounds.upperBound.x;
+      const float r = particle.foot_radius;
+      if (past < r) {
+        const float held = top + gap + std::sqrt(r * r - past * past) - particle.foot.y;
+        if (to.y < held) {
+          to.y = held;
+          v.y = 0.0f;
+          // Gravity along the curve pushes it outwards.
+          const float outwards = foot < piece.bounds.lowerBound.x ? -1.0f : 1.0f;
+          v.x += outwards * -gravity.y * rigidbody.gravity_scale_ * (past / r) * dt;
+          rounding = true;
+        }
+      }
+      continue;
+    }
+    if (v.y <= 0.0f) {
+      if (over && bottom >= top - kTolerance && to.y + low.y <= top + gap && (carrier == nullptr || top > landing)) {
+        carrier = &piece;
+        landing = top;
+      }
+    } else if (!piece.one_way && from.y + high.y <= piece.bounds.lowerBound.y + kTolerance &&
+               to.y + high.y + kRestingGap > piece.bounds.lowerBound.y) {
+      to.y = std::min(to.y, std::max(from.y, piece.bounds.lowerBound.y - kRestingGap - high.y));
+      v.y = 0.0f;
+    }
+  }
+  if (carrier != nullptr) {
+    to.y = landing + gap - low.y;
+    // Friction as Box2D mixes it: the landing's push on the ground limits how much sideways
+    // speed it takes away.
+    const float mixed = std::sqrt(particle.friction * carrier->friction);
+    const float taken = std::min(std::fabs(v.x), mixed * -v.y);
+    v.x = v.x > 0.0f ? v.x - taken : v.x + taken;
+    v.y = 0.0f;
+  }
+  particle.position = IsFinite(to) ? to : from;
+  particle.velocity = v;
+  particle.resting = carrier != nullptr && !rounding && v.x == 0.0f && rigidbody.sleeping_allowed_;
+}
+
+void ParticleBodies::PlaceInColumn(Particle& particle) {
+  particle.column = ColumnOf(particle.position.x);
+  std::vector<Particle*>& column = columns_[particle.column];
+  particle.slot = column.size();
+  column.push_back(&particle);
+}
+
+void ParticleBodies::TakeFromColumn(Particle& particle) {
+  auto found = columns_.find(particle.column);
+  if (found == columns_.end()) return;
+  std::vector<Particle*>& column = found->second;
+  column[particle.slot] = column.back();
+  column[particle.slot]->slot = particle.slot;
+  column.pop_back();
+}
+
+template <class Visit>
+void ParticleBodies::ForEachNear(const b2AABB& bounds, Visit&& visit) const {
+  const std::int32_t first = ColumnOf(bounds.lowerBound.x - widest_half_);
+  const std::int32_t last = ColumnOf(bounds.upperBound.x + widest_half_);
+  if (static_cast<std::int64_t>(last) - first > kMostColumnsWalked) {
+    for (const auto& [key, column] : columns_) {
+      for (const Particle* p : column) visit(*p);
+    }
+    return;
+  }
+  for (std::int32_t c = first; c <= last; ++c) {
+    auto found = columns_.find(c);
+    if (found == columns_.end()) continue;
+    for (const Particle* p : found->second) visit(*p);
+  }
+}
+
+void ParticleBodies::Sensed(const std::vector<Collider2D*>& areas, const CollisionMatrix& matrix,
+                            std::vector<std::pair<Collider2D*, Collider2D*>>& out) const {
+  if (particles_.empty()) return;
+  for (Collider2D* area : areas) {
+    const LayerMask mask = matrix.MaskOf(area->layer()) & layers_;
+    if (mask == 0 || area->gameObject().IsRemoved()) continue;
+    for (const b2Fixture* fixture : area->binding_->fixtures) {
+      const b2Shape& shape = *fixture->GetShape();
+      const b2Transform& where = fixture->GetBody()->GetTransform();
+      const b2AABB bounds = ShapeBounds(*fixture);
+      ForEachNear(bounds, [&](const Particle& particle) {
+        for (const ParticlePiece& piece : particle.pieces) {
+          if (!Usable(piece, mask)) continue;
+          if (FarApart(bounds, particle.position + piece.low, particle.position + piece.high)) continue;
+          if (Touches(shape, where, piece, particle.position)) out.emplace_back(area, piece.collider);
+        }
+      });
+    }
+  }
+}
+
+LayerMask ParticleBodies::FeltLayers(const CollisionMatrix& matrix) const {
+  LayerMask felt = 0;
+  for (std::size_t i = 0; i < kPhysicsLayerCount; ++i) {
+    const auto layer = static_cast<PhysicsLayer>(i);
+    if ((trigger_layers_ & LayerBit(layer)) != 0) felt |= matrix.MaskOf(layer);
+  }
+  return felt;
+}
+
+void ParticleBodies::Felt(const std::vector<Collider2D*>& colliders, const CollisionMatrix& matrix,
+                          std::vector<std::pair<Collider2D*, Collider2D*>>& out) const {
+  if (particles_.empty() || trigger_layers_ == 0) return;
+  for (Collider2D* solid : colliders) {
+    const LayerMask mask = matrix.MaskOf(solid->layer()) & trigger_layers_;
+    if (mask == 0 || solid->gameObject().IsRemoved()) continue;
+    for (const b2Fixture* fixture : solid->binding_->fixtures) {
+      const b2Shape& shape = *fixture->GetShape();
+      const b2Transform& where = fixture->GetBody()->GetTransform();
+      const b2AABB bounds = ShapeBounds(*fixture);
+      ForEachNear(bounds, [&](const Particle& particle) {
+        for (const ParticlePiece& piece : particle.pieces) {
+          if (!piece.collider->isTrigger() || !Usable(piece, mask)) continue;
+          if (FarApart(bounds, particle.position + piece.low, particle.position + piece.high)) continue;
+          if (Touches(shape, where, piece, particle.position)) out.emplace_back(solid, piece.collider);
+        }
+      });
+    }
+  }
+}
+
+void ParticleBodies::Overlapping(const b2Shape& shape, const b2Transform& where, LayerMask mask, bool include_triggers,
+                                 std::vector<Collider2D*>& out) const {
+  if (particles_.empty() || (mask & layers_) == 0) return;
+  b2AABB bounds;
+  shape.ComputeAABB(&bounds, where, 0);
+  ForEachNear(bounds, [&](const Particle& particle) {
+    for (const ParticlePiece& piece : particle.pieces) {
+      if ((piece.collider->isTrigger() && !include_triggers) || !Usable(piece, mask)) continue;
+      if (FarApart(bounds, particle.position + piece.low, particle.position + piece.high)) continue;
+      if (Touches(shape, where, piece, particle.position)) out.push_back(piece.collider);
+    }
+  });
+}
+
+}  // namespace engine::physics_detail

@@ -27,6 +27,7 @@
 #include "platform/input/input.h"
 #include "platform/input/null_device_services.h"
 #include "scene/main_scene.h"
+#include "scene/main_scene_paths.h"
 #include "shell/build_config.h"
 #include "shell/game_manager.h"
 
@@ -69,6 +70,11 @@ class BossKillScene {
     scene_.reset();
     scene_ = std::make_unique<engine::Scene>();
     if (!scene_->Load(kMainScene)) throw std::runtime_error("the main scene did not load");
+    // A fresh save is a first launch: its tutorial stops the game until it is put away.
+    Frame();
+    if (engine::GameObject* tutorial = scene_->Find(std::string(paths::kPopups) + "/" + paths::kTutorialPopup)) {
+      tutorial->SetActive(false);
+    }
     for (int i = 0; i < 8 * 60; ++i) Frame();
     engine::GameObject* folder = scene_->Find(field_names::kMobFolder);
     BossController* boss = folder->GetComponentInChildren<BossController>();

@@ -14,8 +14,9 @@ namespace {
 constexpr int kCaptionOutline = 3;
 constexpr float kCaptionLineShare = 1.2f;
 constexpr int kKeyHintFont = 26;
-constexpr float kKeyHintInset = 22.0f;
 constexpr float kPictureGap = 2.0f;
+// The button face's dark lower rim, which the caption's outline would otherwise run over.
+constexpr float kCaptionRim = 6.0f;
 
 // The first child is drawn first, so what the button already holds stays on top.
 void PutBeneath(engine::GameObject& child) { child.SetSiblingIndex(0); }
@@ -32,7 +33,7 @@ void AddPictureAndCaption(engine::GameObject& button, std::string_view picture, 
     rect.anchor_max = {1.0f, 1.0f};
     rect.pivot = {0.5f, 1.0f};
     rect.size_delta = {0.0f, caption_height};
-    rect.SetAnchoredPosition({0.0f, -kPictureGap});
+    rect.SetAnchoredPosition({0.0f, -kCaptionRim});
     engine::Label& label = ui::AddLabel(text, caption, caption_font);
     label.bold = true;
     label.outline = kCaptionOutline;
@@ -60,9 +61,8 @@ void AddPicture(engine::GameObject& button, std::string_view picture, float inse
   PutBeneath(image);
 }
 
-void AddKeyHint(engine::GameObject& button, std::string_view key) {
-  engine::GameObject& hint = ui::Area(button, kButtonKeyHint, kKeyHintInset, kKeyHintInset * 0.7f, kKeyHintInset,
-                                      kKeyHintInset);
+void AddKeyHint(engine::GameObject& button, std::string_view key, float inset) {
+  engine::GameObject& hint = ui::Area(button, kButtonKeyHint, inset, inset * 0.7f, inset, inset);
   engine::Label& label = ui::AddLabel(hint, key, kKeyHintFont, engine::HorizontalAlign::Left, engine::VerticalAlign::Top);
   label.bold = true;
   label.outline = kCaptionOutline;

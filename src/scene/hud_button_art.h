@@ -39,7 +39,10 @@ void AddPictureAndCaption(engine::GameObject& button, std::string_view picture, 
 // A picture filling the button inside `inset` canvas pixels, beneath what the button holds.
 void AddPicture(engine::GameObject& button, std::string_view picture, float inset);
 
-// The key that presses the button, small in its top-left corner, for keyboard players.
-void AddKeyHint(engine::GameObject& button, std::string_view key);
+// The key that presses the button, small in its top-left corner, for keyboard players: inside
+// the golden rim of the fighting buttons, or in the very corner of a green one, off its picture.
+inline constexpr float kKeyHintInsideRim = 22.0f;
+inline constexpr float kKeyHintInCorner = 7.0f;
+void AddKeyHint(engine::GameObject& button, std::string_view key, float inset = kKeyHintInsideRim);
 
 }  // namespace dotori

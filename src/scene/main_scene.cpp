@@ -18,6 +18,7 @@ void BuildMainScene(engine::Scene& scene) {
   BuildWindows(canvas, managers);
   BuildRewardedAds(scene, canvas, managers);
   BuildBossArea(scene, canvas, managers);
+  BuildLoadingPanel(canvas);
 }
 
 void RegisterMainScene() {

@@ -9,6 +9,7 @@ namespace dotori {
 
 class AudioManager;
 class GameManager;
+class GuideManager;
 class PopupUiManager;
 class UpdateReward;
 
@@ -53,6 +54,15 @@ void BuildSettingChoices(engine::GameObject& window);
 // panels; the enchant window with its three pages, darkening effect and result panel. Hidden.
 engine::GameObject& BuildInventoryWindow(engine::GameObject& popups);
 engine::GameObject& BuildEnchantWindow(engine::GameObject& popups);
+// The tutorial window's picture, text and page buttons.
+void BuildTutorialPages(engine::GameObject& window);
+// The guide window with its text, hidden; and a guide button in `window`'s top left corner
+// (`left` pixels further right) that opens guide page `index`.
+GuideManager& BuildGuideWindow(engine::GameObject& popups);
+void AddGuideButton(engine::GameObject& window, const char* name, const char* caption, float left, GuideManager& guide,
+                    int index);
+// The loading panel over the HUD, shown for the first seconds of the scene.
+void BuildLoadingPanel(engine::GameObject& canvas);
 // The death panel's two revival buttons.
 void BuildDeathChoices(engine::GameObject& death_panel);
 // The boss window's choices, the boss map (its boss, minions, obstacles and rewards) and the

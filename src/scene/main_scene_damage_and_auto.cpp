@@ -29,8 +29,8 @@ using engine::GameObject;
 // The leftmost of the controls in the bottom strip.
 constexpr engine::Vec2 kAutoButtonAt = hud_bottom_row::kAutoAt;
 constexpr engine::Vec2 kAutoButtonSize{hud_bottom_row::kButtonSize, hud_bottom_row::kButtonSize};
-constexpr int kAutoCaptionFont = 24;
-constexpr float kAutoPictureShare = 0.62f;
+constexpr int kAutoCaptionFont = 22;
+constexpr float kAutoPictureShare = 0.48f;
 
 void Add(GameObject* object, std::vector<engine::ObjectRef>& to) {
   if (object != nullptr) to.push_back(object->Ref());
@@ -55,7 +55,7 @@ void BuildAutoPlay(GameObject& hud) {
   GameObject& button = ui::Box(hud, paths::kAutoButton, {1.0f, 1.0f}, {1.0f, 1.0f}, kAutoButtonAt, kAutoButtonSize);
   engine::Button& click = ui::AddButton(button, ui_art::kButton, "", kAutoCaptionFont, nullptr);
   AddPictureAndCaption(button, hud_art::kAuto, "자동", kAutoCaptionFont, kAutoPictureShare);
-  AddKeyHint(button, "Tab");
+  AddKeyHint(button, "Tab", kKeyHintInCorner);
   AutoPlay& auto_play = button.AddComponent<AutoPlay>();
   engine::Image& image = *button.GetComponent<engine::Image>();
   auto_play.auto_button = image.RefAs(&image);

@@ -47,8 +47,8 @@ constexpr engine::Color kExpColor{236, 190, 52, 255};
 constexpr int kFigureFont = 34;
 constexpr int kGageFont = 24;
 constexpr int kBonusFont = 20;
-constexpr int kSideCaptionFont = 24;
-constexpr float kSidePictureShare = 0.62f;
+constexpr int kSideCaptionFont = 22;
+constexpr float kSidePictureShare = 0.52f;
 constexpr engine::Color kShade{0, 0, 0, 150};
 constexpr float kAlertSeconds = 2.0f;
 constexpr Vec2 kDialogSize{900.0f, 440.0f};
@@ -156,7 +156,7 @@ GameObject& SideButton(GameObject& hud, const char* name, int slot, const char* 
                                {row::kButtonSize, row::kButtonSize});
   ui::AddButton(button, ui_art::kButton, "", kSideCaptionFont, nullptr);
   AddPictureAndCaption(button, picture, caption, kSideCaptionFont, kSidePictureShare);
-  if (key != nullptr) AddKeyHint(button, key);
+  if (key != nullptr) AddKeyHint(button, key, kKeyHintInCorner);
   return button;
 }
 

@@ -25,10 +25,12 @@ namespace {
 
 namespace layout = hud_layout;
 // The menu row's buttons are short: a small picture over a small caption.
-constexpr int kMenuCaptionFont = 20;
-constexpr float kMenuPictureShare = 0.5f;
-// Inside the attack button's golden rim.
-constexpr float kAttackPictureInset = 22.0f;
+constexpr int kMenuCaptionFont = 18;
+constexpr float kMenuPictureShare = 0.46f;
+// Inside the attack button's golden rim; its key sits over the glint by the sword's hilt, so the
+// two do not read as one mark.
+constexpr float kAttackPictureInset = 24.0f;
+constexpr float kAttackKeyInset = 31.0f;
 constexpr int kMapInfoFont = 24;
 // Over the light sky.
 constexpr int kTextOutline = 3;
@@ -73,7 +75,7 @@ void DecorateFieldControls(engine::GameObject& hud) {
   if (controls == nullptr) return;
   if (engine::GameObject* attack = controls->FindChild(field_names::kAttackButton)) {
     AddPicture(*attack, hud_art::kAttack, kAttackPictureInset);
-    AddKeyHint(*attack, "A");
+    AddKeyHint(*attack, "A", kAttackKeyInset);
   }
   for (int i = 1; i <= 3; ++i) {
     const std::string name = field_names::kSkillButtonPrefix + engine::ZeroPadded(i, 2);

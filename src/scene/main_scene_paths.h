@@ -74,6 +74,23 @@ inline constexpr const char* kSaveProblemDialog = "SaveProblemDialog";
 inline constexpr const char* kRebirthDialog = "RebirthDialog";
 inline constexpr const char* kQuitDialog = "QuitDialog";
 inline constexpr const char* kQuitButton = "QuitButton";
+// The loading panel over the HUD for the first seconds of a load, under kCanvas: its tip, gauge
+// and percentage.
+inline constexpr const char* kLoadingPanel = "LoadingPanel";
+inline constexpr const char* kLoadingTip = "Tip";
+inline constexpr const char* kLoadingGage = "Gage";
+inline constexpr const char* kLoadingPercent = "Percent";
+// The tutorial's page picture and text and its page buttons, in its content, and its pictures
+// by resource path (the page number "D2" follows).
+inline constexpr const char* kTutorialPicture = "Picture";
+inline constexpr const char* kTutorialText = "Text";
+inline constexpr const char* kBeforeButton = "BeforeButton";
+inline constexpr const char* kNextButton = "NextButton";
+inline constexpr const char* kTutorialPictures = "Tutorial/tutorial_";
+// The guide window's text, in its content; the guide buttons, in the windows they explain.
+inline constexpr const char* kGuideText = "Text";
+inline constexpr const char* kGuideButton = "GuideButton";
+inline constexpr const char* kRandomBoxGuideButton = "RandomBoxGuideButton";
 // The rewarded video's clip over everything, and the advertisement dialog's watch button.
 inline constexpr const char* kRewardedVideoClip = "RewardedVideoClip";
 inline constexpr const char* kWatchButton = "WatchButton";

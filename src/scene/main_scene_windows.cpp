@@ -12,6 +12,7 @@
 #include "scene/ui_factory.h"
 #include "scene/window_frame.h"
 #include "shell/popup_binding.h"
+#include "shell/guide_manager.h"
 #include "shell/popup_ui_manager.h"
 
 namespace dotori {
@@ -19,6 +20,9 @@ namespace {
 
 constexpr engine::Vec2 kFeatureWindowSize{1280.0f, 820.0f};
 constexpr engine::Vec2 kSmallWindowSize{900.0f, 560.0f};
+constexpr engine::Vec2 kTutorialWindowSize{1500.0f, 960.0f};
+// The random box's guide button, right of the inventory's own.
+constexpr float kRandomBoxGuideLeft = 166.0f;
 constexpr engine::Color kDeathShade{0, 0, 0, 170};
 
 // One builder per window. Each window's own issue fills its "Content" area.
@@ -70,15 +74,22 @@ engine::GameObject& BuildAdsDialog(engine::GameObject& popups) {
   return window;
 }
 
-// Until the tutorial's pages exist its window closes like the others, so a first launch is never
-// left behind a window with no way out; the last page will close it later.
 engine::GameObject& BuildTutorialWindow(engine::GameObject& popups) {
-  return BuildWindowFrame(popups, paths::kTutorialPopup, "튜토리얼", kFeatureWindowSize,
-                          CallPopups(&PopupUiManager::CloseTutorial));
+  engine::GameObject& window = BuildWindowFrame(popups, paths::kTutorialPopup, "튜토리얼", kTutorialWindowSize,
+                                                CallPopups(&PopupUiManager::CloseTutorial));
+  BuildTutorialPages(window);
+  return window;
 }
 
-engine::GameObject& BuildGuideWindow(engine::GameObject& popups) {
-  return BuildWindowFrame(popups, paths::kGuidePopup, "가이드", kFeatureWindowSize, CallPopups(&PopupUiManager::CloseGuide));
+// Each guide page is opened from the window it explains.
+void AddGuideButtons(PopupUiManager& popup, GuideManager& guide) {
+  constexpr const char* kCaption = "도움말";
+  AddGuideButton(*popup.status_popup.Get(), paths::kGuideButton, kCaption, 0.0f, guide, 0);
+  AddGuideButton(*popup.boss_popup.Get(), paths::kGuideButton, kCaption, 0.0f, guide, 1);
+  AddGuideButton(*popup.map_popup.Get(), paths::kGuideButton, kCaption, 0.0f, guide, 2);
+  AddGuideButton(*popup.inventory_popup.Get(), paths::kGuideButton, kCaption, 0.0f, guide, 3);
+  AddGuideButton(*popup.enchant_popup.Get(), paths::kGuideButton, kCaption, 0.0f, guide, 4);
+  AddGuideButton(*popup.inventory_popup.Get(), paths::kRandomBoxGuideButton, "랜덤박스", kRandomBoxGuideLeft, guide, 5);
 }
 
 // Covers the whole screen; the revival choices go in its content.
@@ -108,7 +119,9 @@ void BuildWindows(engine::GameObject& canvas, MainSceneManagers& managers) {
   popup.skill_popup = BuildSkillWindow(popups).Ref();
   popup.ads_dialog_popup = BuildAdsDialog(popups).Ref();
   popup.tutorial_popup = BuildTutorialWindow(popups).Ref();
-  popup.guide_popup = BuildGuideWindow(popups).Ref();
+  GuideManager& guide = BuildGuideWindow(popups);
+  popup.guide_popup = guide.gameObject().Ref();
+  AddGuideButtons(popup, guide);
   popup.death_popup = BuildDeathPanel(popups).Ref();
   BuildDialogs(RequiredChild(canvas, paths::kDialogsName), managers);
 }

@@ -22,7 +22,7 @@ void ScrolledTextHeight::Update() {
   engine::GameObject* view = gameObject().parent();
   auto* view_rect = view != nullptr ? view->GetComponent<engine::UiRect>() : nullptr;
   const float shown = view_rect != nullptr ? view_rect->Placement().size.y : 0.0f;
-  rect->size_delta.y = std::max(shown, label->PreferredHeight() + padding);
+  rect->size_delta = {rect->size_delta.get().x, std::max(shown, label->PreferredHeight() + padding)};
   if (auto* list = view != nullptr ? view->GetComponent<engine::ScrollList>() : nullptr) list->ScrollToStart();
 }
 

@@ -22,7 +22,7 @@ void DynamicGrid::OnEnable() {
   layout->padding = {margin, 0.0f, margin, 0.0f};
   layout->spacing = new_spacing;
   // Two side margins and two gaps: an exact fit for three columns.
-  const float side = (rect_width - 4.0f * new_spacing.x) / static_cast<float>(std::max(1, layout->columns));
+  const float side = (rect_width - 4.0f * new_spacing.x) / static_cast<float>(std::max(1, layout->columns.get()));
   layout->cell_size = {side, side};
 }
 

@@ -4,8 +4,17 @@
 #include <string>
 #include <vector>
 
+#include "platform/core/game_object.h"
+#include "platform/core/scene.h"
 #include "platform/input/actions.h"
+#include "platform/ui/canvas.h"
+#include "platform/ui/image.h"
+#include "platform/ui/label.h"
+#include "platform/ui/ui_rect.h"
+#include "scene/hud_button_art.h"
+#include "scene/ui_factory.h"
 #include "tutorial_pages/control_names.h"
+#include "tutorial_pages/page_marks.h"
 #include "tutorial_pages/shrink.h"
 
 namespace dotori::pages {
@@ -84,6 +93,40 @@ TEST(ControlNamesTest, CapsFollowTheDefaultBindings) {
     EXPECT_EQ(KeyCaps(c.action), c.keys);
     EXPECT_EQ(PadCaps(c.action), c.pad);
   }
+}
+
+// The HUD's small menu button shown large: the same face, picture and caption, three times the
+// size, moved in from the canvas's edge rather than cut off by it.
+TEST(PageMarksTest, ACloseUpCopiesTheButtonLargerAndKeepsItOnTheCanvas) {
+  engine::Scene scene;
+  engine::GameObject& canvas = scene.CreateObject("Canvas");
+  canvas.AddComponent<engine::Canvas>();
+  canvas.AddComponent<engine::UiRect>();
+  engine::GameObject& button = ui::Box(canvas, "ShopButton", {0.0f, 0.0f}, {0.0f, 0.0f}, {1780.0f, 8.0f}, {116.0f, 64.0f});
+  ui::AddImage(button, "Images/Ui/button");
+  AddPictureAndCaption(button, "Images/Hud/shop", "상점", 20, 0.5f);
+
+  PageMarks marks(scene);
+  const engine::RectF copy = marks.CloseUp("Canvas/ShopButton", {1838.0f, 202.0f}, 3.0f);
+  EXPECT_FLOAT_EQ(copy.w, 348.0f);
+  EXPECT_FLOAT_EQ(copy.h, 192.0f);
+  EXPECT_FLOAT_EQ(copy.y, 202.0f);
+  EXPECT_LE(copy.x + copy.w, 1920.0f - 14.0f) << "the copy's frame runs off the canvas";
+
+  const engine::GameObject* face = scene.Find("Canvas/TutorialMarks/Mark0");
+  ASSERT_NE(face, nullptr);
+  EXPECT_EQ(face->GetComponent<engine::Image>()->sprite(), "Images/Ui/button");
+  const engine::GameObject* picture = face->FindChild(kButtonPicture);
+  ASSERT_NE(picture, nullptr);
+  EXPECT_EQ(picture->GetComponent<engine::Image>()->sprite(), "Images/Hud/shop");
+  EXPECT_FLOAT_EQ(picture->GetComponent<engine::UiRect>()->CanvasRect().h, 96.0f);
+  const engine::GameObject* caption = face->FindChild(kButtonCaption);
+  ASSERT_NE(caption, nullptr);
+  EXPECT_EQ(caption->GetComponent<engine::Label>()->text(), "상점");
+  EXPECT_EQ(caption->GetComponent<engine::Label>()->font_size, 60);
+
+  // Nothing to copy: no copy, so the page that asked for it stops instead of pointing at nothing.
+  EXPECT_FLOAT_EQ(marks.CloseUp("Canvas/NoSuchButton", {900.0f, 200.0f}, 3.0f).w, 0.0f);
 }
 
 }  // namespace

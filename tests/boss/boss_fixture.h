@@ -68,10 +68,12 @@ class BossSceneTest : public testing::MainSceneTest {
     GameManager::boss_index = mode;
     Load();
     Frame();
+    CloseFirstLaunchTutorial();
   }
   void LoadField() {
     Load();
     Frame();
+    CloseFirstLaunchTutorial();
   }
 
   PrefsDatabase& prefs() { return *PrefsDatabase::instance; }

@@ -87,7 +87,8 @@ TEST_F(BossScenarioTest, AStrongPlayerClearsTheEasyBossCollectsItsRewardsAndFind
   EXPECT_EQ(GameManager::boss_index, 0);
   EXPECT_EQ(Find(std::string(paths::kHud) + "/" + boss_paths::kBossCount)->activeInHierarchy(), false);
 
-  ASSERT_EQ(Play(kEnterEasyBoss), 0);
+  // Past the field's loading panel, which covers the HUD.
+  ASSERT_EQ(Play(std::string("wait 3\n") + kEnterEasyBoss), 0);
   EXPECT_FALSE(GameManager::boss_mode);
   const std::string dialog = std::string(paths::kDialogs) + "/" + paths::kMainDialogPopup;
   EXPECT_TRUE(Shown(dialog));
@@ -178,6 +179,8 @@ TEST_P(BossLookTest, TheBossWearsItsModesLookAndFallsInItWhereItDied) {
   GameManager::boss_mode = true;
   GameManager::boss_index = mode;
   Load();
+  Frame();
+  CloseFirstLaunchTutorial();
   RunFor(7.2);
   ASSERT_NE(Boss(), nullptr);
   BossController& boss = *Boss();

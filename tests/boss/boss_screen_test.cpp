@@ -289,6 +289,8 @@ TEST_F(BossScreenTest, TheFloorAfterAnImpossibleModeKillIsCoveredInItsRewards) {
   // The boss dies to the character's left, where no on-screen control covers the floor.
   boss.gameObject().SetActive(true);
   boss.gameObject().SetPosition({-2.5f, boss.gameObject().position().y});
+  // The rewards' draws start from a seed of their own, whatever the start-up drew before them.
+  engine::Random::Seed(17);
   boss.HitDamage({BossController::boss_hp[4], 0, true, 0.5f});
   Frame();
   const std::size_t drops = Find(drop_names::kDropFolder)->ChildCount();

@@ -72,11 +72,13 @@ class ItemsScreenTest : public ::testing::Test {
     {
       engine::Scene scene;
       ASSERT_TRUE(scene.Load(kMainScene));
-      for (int i = 0; i < 330; ++i) scene.Tick(1.0f / 60.0f);  // the kit, then the update gift offered
-      for (const std::string& path : {std::string(paths::kPopups) + "/" + paths::kTutorialPopup + "/" + paths::kCloseButton,
-                                     std::string(paths::kDialogs) + "/" + paths::kUpdateDialog + "/" + paths::kOkButton}) {
-        if (engine::GameObject* o = scene.Find(path)) o->GetComponent<engine::Button>()->onClick.Invoke();
-      }
+      // The kit, the tutorial put away (it stops the game), then the update gift offered.
+      scene.Tick(1.0f / 60.0f);
+      const std::string tutorial_close = std::string(paths::kPopups) + "/" + paths::kTutorialPopup + "/" + paths::kCloseButton;
+      if (engine::GameObject* o = scene.Find(tutorial_close)) o->GetComponent<engine::Button>()->onClick.Invoke();
+      for (int i = 0; i < 330; ++i) scene.Tick(1.0f / 60.0f);
+      const std::string gift_ok = std::string(paths::kDialogs) + "/" + paths::kUpdateDialog + "/" + paths::kOkButton;
+      if (engine::GameObject* o = scene.Find(gift_ok)) o->GetComponent<engine::Button>()->onClick.Invoke();
       DataManager& data = *DataManager::instance;
       data.player_data.level = 120;
       InventoryData& inventory = data.inventory_data;

@@ -3,9 +3,12 @@
 set -euo pipefail
 dotori="$1"
 folder="$(mktemp -d)"
-trap 'rm -rf "$folder"' EXIT
+script="$(mktemp)"
+trap 'rm -rf "$folder" "$script"' EXIT
+# A first launch's tutorial stops the game until it is put away.
+printf 'wait 0.2\nclick Canvas/Popups/TutorialPopup/CloseButton\n' >"$script"
 
-"$dotori" --headless --seconds 3 --seed 5 --data-dir "$folder" >/dev/null 2>&1
+"$dotori" --headless --seconds 3 --seed 5 --script "$script" --data-dir "$folder" >/dev/null 2>&1
 [ -f "$folder/settings.db" ] || { echo "no settings.db after a run"; exit 1; }
 
 report="$("$dotori" save inspect --data-dir "$folder")"

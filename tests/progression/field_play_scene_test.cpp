@@ -8,6 +8,7 @@
 #include "field/drop_names.h"
 #include "field/mob_hit.h"
 #include "field/mob_item_drop.h"
+#include "field/mob_respawn.h"
 #include "persistence/prefs_database.h"
 #include "platform/ui/button.h"
 #include "platform/ui/image.h"
@@ -40,6 +41,8 @@ class FieldPlaySceneTest : public MainSceneTest {
 
 TEST_F(FieldPlaySceneTest, TheHudShowsTheLevelGoldHpAndExperience) {
   Load();
+  // No mob comes out to change the figures while the gauges ease toward them.
+  Object("MobRespawn").GetComponent<MobRespawn>()->gen_delay = 1.0e9f;
   RunFor(2.5f);  // past the start-up's stat recalculation
   Player().level = 37;
   Player().gold = 1234567;

@@ -90,7 +90,10 @@ TEST_F(ScenarioTest, TheBossAndTheTimeAttackTargetShowTheirNumbers) {
 TEST_F(ScenarioTest, InATimeAttackTheAutoButtonSwitchesOnlyTheAttacks) {
   GameManager::time_attack_mode = true;
   Load();
-  RunFor(0.5);
+  Frame();
+  CloseFirstLaunchTutorial();
+  // Past the loading panel, which covers the HUD.
+  RunFor(3.2);
   ASSERT_EQ(Play("click Canvas/Hud/AutoButton\nwait 0.1\n"), 0) << script_errors().front();
   EXPECT_TRUE(GameManager::instance->auto_play);
   EXPECT_TRUE(Shown("Canvas/Hud/PlayerControls/AttackButton"));

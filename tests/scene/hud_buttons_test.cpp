@@ -10,6 +10,7 @@
 #include "main_scene_fixture.h"
 #include "platform/ui/image.h"
 #include "platform/ui/label.h"
+#include "platform/ui/ui_rect.h"
 #include "scene/hud_button_art.h"
 #include "scene/main_scene_paths.h"
 
@@ -20,7 +21,8 @@ class HudButtonsTest : public MainSceneTest {
  protected:
   void SetUp() override {
     Load();
-    Frames(2);
+    // Past the loading panel over the HUD.
+    RunFor(3.1f);
   }
   std::string Picture(const std::string& button) {
     engine::GameObject* picture = Object(button).FindChild(kButtonPicture);
@@ -100,6 +102,33 @@ TEST_F(HudButtonsTest, EveryButtonShowsItsPictureCaptionAndKey) {
 }
 
 // A finger on a button's picture or on its caption presses the button: neither catches it.
+// The caption's letters with their dark rim stay on the button's face, off its dark outer edge
+// and the sky or ground round it, and under the picture: a font too large for a short button
+// runs past its bottom.
+TEST_F(HudButtonsTest, EveryCaptionFitsOnItsButtonUnderThePicture) {
+  constexpr float kFaceEdge = 2.0f;  // the button art's dark outline, in canvas pixels
+  const std::vector<std::string> buttons{
+      Menu(paths::kStatusButton), Menu(paths::kInventoryButton), Menu(paths::kSkillButton), Menu(paths::kShopButton),
+      Menu(paths::kBossButton),   Menu(paths::kMapButton),       Menu(paths::kAdsButton),   Menu(paths::kSettingButton),
+      Hud(paths::kMagnetButton),  Hud(paths::kRebirthButton),    Hud(paths::kAutoButton)};
+  for (const std::string& path : buttons) {
+    SCOPED_TRACE(path);
+    engine::GameObject& button = Object(path);
+    engine::GameObject* caption = button.FindChild(kButtonCaption);
+    engine::GameObject* picture = button.FindChild(kButtonPicture);
+    ASSERT_TRUE(caption != nullptr && picture != nullptr);
+    const engine::RectF face = button.GetComponent<engine::UiRect>()->CanvasRect();
+    const engine::RectF strip = caption->GetComponent<engine::UiRect>()->CanvasRect();
+    const engine::Label& label = *caption->GetComponent<engine::Label>();
+    const float letters = static_cast<float>(label.font_size + 2 * label.outline);
+    const float letters_top = strip.y + (strip.h - letters) * 0.5f;
+    EXPECT_LE(letters_top + letters, face.y + face.h - kFaceEdge);
+    const engine::RectF shown = picture->GetComponent<engine::UiRect>()->CanvasRect();
+    EXPECT_GE(shown.y, face.y);
+    EXPECT_LE(shown.y + shown.h, letters_top);
+  }
+}
+
 TEST_F(HudButtonsTest, TappingThePictureOrTheCaptionOpensTheWindow) {
   for (const char* part : {kButtonPicture, kButtonCaption}) {
     SCOPED_TRACE(part);

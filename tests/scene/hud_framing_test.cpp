@@ -152,7 +152,8 @@ TEST_F(HudFramingTest, NoHudPartCoversTheFloorOrAPlatformAtAnyWindowShape) {
 // strip are not under the stick's touch area, which still takes a thumb over the world's lower left.
 TEST_F(HudFramingTest, EachButtonInTheStripsTakesItsOwnPress) {
   Object(std::string(paths::kHud) + "/" + paths::kBossClearButton).SetActive(true);
-  Frame();
+  // Past the loading panel, which takes every press on the HUD for three seconds.
+  RunFor(3.1f);
   auto& ui = scene().Service<engine::UiSystem>();
   const std::string hud = paths::kHud;
   const std::string controls = hud + "/" + field_names::kPlayerControls + "/";

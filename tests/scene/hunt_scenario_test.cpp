@@ -35,6 +35,8 @@ class HuntScenarioTest : public ScenarioTest {
 
 TEST_F(HuntScenarioTest, TheFirstSwingAfterTheFieldLoadsWaitsThreeSeconds) {
   Load();
+  Frame();
+  CloseFirstLaunchTutorial();
   RunFor(1.0);
   Play("press A\nwait 0.1\n");
   EXPECT_NE(PlayerState(), "Attack");

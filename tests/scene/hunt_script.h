@@ -24,15 +24,16 @@ inline std::string HuntingRound(int round) {
 // How long one round lasts in game time.
 inline constexpr double kHuntingRoundSeconds = 7.0;
 
-// A first launch: the tutorial is closed at once and the update gift taken when it shows.
+// A first launch: the tutorial is closed at once and the update gift taken when it shows (the
+// game's clock starts when the tutorial goes).
 inline constexpr const char* kFirstLaunchScript =
-    "wait 0.5\nclick Canvas/Popups/TutorialPopup/CloseButton\nwait 5\nclick Canvas/Dialogs/UpdateDialog/OkButton\n"
+    "wait 0.5\nclick Canvas/Popups/TutorialPopup/CloseButton\nwait 5.3\nclick Canvas/Dialogs/UpdateDialog/OkButton\n"
     "wait 0.2\n";
 
 // The whole run for the executable: the first launch, then rounds for `seconds`.
 inline std::string HuntingScript(double seconds) {
   std::string s = kFirstLaunchScript;
-  double t = 5.7;
+  double t = 6.0;
   for (int round = 0; t < seconds; ++round, t += kHuntingRoundSeconds) s += HuntingRound(round);
   return s;
 }

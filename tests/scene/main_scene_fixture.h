@@ -21,6 +21,7 @@
 #include "scene/main_scene.h"
 #include "shell/build_config.h"
 #include "shell/game_manager.h"
+#include "shell/popup_ui_manager.h"
 #include "support/global_state.h"
 
 namespace dotori::testing {
@@ -58,19 +59,37 @@ class MainSceneTest : public ::testing::Test {
   void Load() {
     scene_.reset();
     scene_ = std::make_unique<engine::Scene>();
+    first_frame_pending_ = true;
     ASSERT_TRUE(scene_->Load(kMainScene));
   }
   engine::Scene& scene() { return *scene_; }
+  // A fresh store is a first launch, whose tutorial stops the game; a test of something else puts
+  // it away as the player would.
+  static void CloseFirstLaunchTutorial() {
+    if (PopupUiManager::instance) PopupUiManager::instance->CloseTutorial();
+  }
+  // The first frame after a load puts the first launch's tutorial away without a sound, unless a
+  // test of the tutorial keeps it.
+  bool keep_first_launch_tutorial = false;
 
   void Frame() {
     scene_->Tick(kFrame);
     engine::Input::BeginFrame();
+    if (first_frame_pending_) {
+      first_frame_pending_ = false;
+      engine::GameObject* tutorial = PopupUiManager::instance ? PopupUiManager::instance->tutorial_popup.Get() : nullptr;
+      if (tutorial != nullptr && !keep_first_launch_tutorial) tutorial->SetActive(false);
+    }
   }
   void Frames(int count) {
     for (int i = 0; i < count; ++i) Frame();
   }
   // Runs frames until `seconds` of game time have passed.
   void RunFor(float seconds) {
+    if (engine::Time::TimeScale() == 0.0f) {
+      ADD_FAILURE() << "the game is paused (the tutorial is open): no game time passes";
+      return;
+    }
     const double end = engine::Time::ScaledTime() + static_cast<double>(seconds) - 1e-6;
     while (engine::Time::ScaledTime() < end) Frame();
   }
@@ -96,6 +115,7 @@ class MainSceneTest : public ::testing::Test {
   std::shared_ptr<engine::NullAudioDevice> audio_;
   std::shared_ptr<engine::NullDeviceServices> services_;
   engine::InMemoryStore* store_ = nullptr;
+  bool first_frame_pending_ = false;
   std::unique_ptr<engine::Scene> scene_;
 };
 

@@ -59,8 +59,8 @@ TEST_F(MainSceneScriptTest, EachHudButtonOpensItsWindowAndItsCloseButtonClosesIt
       {paths::kAdsButton, paths::kAdsDialogPopup},       {paths::kSettingButton, paths::kSettingPopup},
   };
   Load();
-  Frames(2);
-  // A first launch opens the tutorial; it does not cover the HUD.
+  // The loading panel covers the HUD for the first three seconds.
+  RunFor(3.1f);
   for (const HudCase& c : cases) {
     SCOPED_TRACE(c.button);
     audio().ClearPlays();
@@ -77,7 +77,7 @@ TEST_F(MainSceneScriptTest, TheBossAndMapButtonsDoNothingInABossFight) {
   GameManager::boss_mode = true;
   GameManager::boss_index = 0;
   Load();
-  Frames(2);
+  RunFor(3.1f);
   audio().ClearPlays();
   EXPECT_EQ(Play("click " + Button(paths::kBossButton) + "\nwait 0.1\nclick " + Button(paths::kMapButton) +
                  "\nwait 0.1\nclick " + Button(paths::kShopButton) + "\nwait 0.1\n"),
@@ -118,15 +118,23 @@ TEST_F(MainSceneScriptTest, TheReviewButtonOpensTheStorePageThroughTheLinkTable)
   EXPECT_EQ(services().opened()[0], build_config::OutboundLinks().at(build_config::kStoreLinkKey));
 }
 
-TEST_F(MainSceneScriptTest, AFirstLaunchShowsTheUpdateGiftOverTheTutorial) {
+// The tutorial stops the game, so the update gift's five seconds start when it is put away.
+TEST_F(MainSceneScriptTest, AFirstLaunchShowsTheTutorialAndTheUpdateGiftFiveSecondsOfPlayAfterIt) {
+  keep_first_launch_tutorial = true;
   Load();
-  RunFor(5.1f);
+  Frames(600);
   EXPECT_TRUE(Shown(Window(paths::kTutorialPopup)));
-  EXPECT_TRUE(Shown(Dialog(paths::kUpdateDialog)));
+  EXPECT_FALSE(Shown(Dialog(paths::kUpdateDialog)));
   engine::GameObject& canvas = Object(paths::kCanvas);
   EXPECT_GT(Object(paths::kDialogs).SiblingIndex(), Object(paths::kPopups).SiblingIndex());
-  EXPECT_GT(Object(paths::kPopups).SiblingIndex(), Object(paths::kHud).SiblingIndex());
-  EXPECT_EQ(canvas.ChildCount(), 3u);
+  EXPECT_GT(Object(paths::kPopups).SiblingIndex(), Object(std::string(paths::kCanvas) + "/" + paths::kLoadingPanel).SiblingIndex());
+  EXPECT_GT(Object(std::string(paths::kCanvas) + "/" + paths::kLoadingPanel).SiblingIndex(), Object(paths::kHud).SiblingIndex());
+  EXPECT_EQ(canvas.ChildCount(), 4u);
+  CloseFirstLaunchTutorial();
+  RunFor(4.9f);
+  EXPECT_FALSE(Shown(Dialog(paths::kUpdateDialog)));
+  RunFor(0.2f);
+  EXPECT_TRUE(Shown(Dialog(paths::kUpdateDialog)));
   EXPECT_EQ(Play("click " + Dialog(paths::kUpdateDialog) + "/" + paths::kOkButton + "\nwait 0.1\n"), 0);
   EXPECT_FALSE(Shown(Dialog(paths::kUpdateDialog)));
 }

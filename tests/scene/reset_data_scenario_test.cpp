@@ -119,7 +119,8 @@ TEST_F(ResetDataTest, CancelOrBackChangesNothing) {
     SCOPED_TRACE(answer);
     if (scene_loaded_) {
       Load();
-      RunFor(0.5);
+      // Past the loading panel over the HUD.
+      RunFor(3.2);
     } else {
       PlayAWhile();
       scene_loaded_ = true;
@@ -148,7 +149,8 @@ TEST_F(ResetDataTest, AResetInABossFightLoadsTheField) {
   GameManager::boss_mode = true;
   GameManager::boss_index = 0;
   Load();
-  RunFor(0.5);
+  // Past the loading panel over the HUD.
+  RunFor(3.2);
   ASSERT_TRUE(GameManager::boss_mode);
   ASSERT_EQ(Play(kOpenSettings + "click " + kResetButton + "\nwait 0.2\nclick " + kResetDialog + "/" +
                  paths::kOkButton + "\nwait 0.5\n"),

@@ -117,6 +117,11 @@ class ScenarioTest : public ::testing::Test {
   }
 
   engine::Scene& scene() { return *scene_; }
+  // A fresh save is a first launch, whose tutorial stops the game; a test of something else
+  // puts it away without a sound.
+  void CloseFirstLaunchTutorial() {
+    if (engine::GameObject* tutorial = Find("Canvas/Popups/TutorialPopup")) tutorial->SetActive(false);
+  }
   const std::filesystem::path& data_dir() const { return data_dir_; }
   double Now() const { return now_; }
 

@@ -17,7 +17,10 @@ above() { awk -v a="$1" -v b="$2" 'BEGIN { exit !(a > b) }'; }
 SDL_AUDIODRIVER=dummy "$dotori" --seconds 14 --data-dir "$work/data" 2>"$work/err.txt" &
 game=$!
 window=$(xdotool search --sync --onlyvisible --pid "$game" | head -1)
-sleep 3
+# The first launch's tutorial goes with Escape; the loading panel over the HUD 3 s later.
+sleep 0.5
+xdotool key Escape
+sleep 3.5
 [ "$(geometry)" = "X=320 Y=180 WIDTH=1280 HEIGHT=720 " ] || fail "the window did not open centred at 1280x720: $(geometry)"
 
 xdotool key F11

@@ -124,8 +124,9 @@ TEST_P(HudOverFieldTest, EveryMobOnAPlatformOrTheFloorIsDrawnUncovered) {
   ASSERT_NE(std::getenv("DISPLAY"), nullptr) << "run under xvfb-run";
   const Shape shape = GetParam();
   std::ostringstream script;
-  script << "wait 5.5\nclick Canvas/Dialogs/UpdateDialog/OkButton\nwait 0.2\n"
-            "click Canvas/Popups/TutorialPopup/CloseButton\n";
+  // The tutorial stops the game: the update gift comes five seconds of play after it goes.
+  script << "wait 0.5\nclick Canvas/Popups/TutorialPopup/CloseButton\nwait 5.5\n"
+            "click Canvas/Dialogs/UpdateDialog/OkButton\nwait 0.2\n";
   for (int i = 0; i < kShots; ++i) script << "wait 0.5\ndump\nscreenshot " << Shot(i).string() << "\n";
   const fs::path script_path = folder_ / "hud.script";
   std::ofstream(script_path) << script.str();

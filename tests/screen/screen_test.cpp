@@ -191,14 +191,15 @@ TEST_F(ScreenTest, FieldShowsMobsDropsAndTheCharacterAttacking) {
   ASSERT_NE(std::getenv("DISPLAY"), nullptr) << "run under xvfb-run";
   std::ostringstream script;
   // The arrows step a window's selection while one is open: the first launch's windows close first.
-  script << "wait 5.5\nclick Canvas/Dialogs/UpdateDialog/OkButton\nwait 0.2\n"
-            "click Canvas/Popups/TutorialPopup/CloseButton\nhold Right\nwait 5.5\nrelease Right\npress Left\nwait 6\n";
+  // The tutorial stops the game: the update gift comes five seconds after it is put away.
+  script << "wait 0.5\nclick Canvas/Popups/TutorialPopup/CloseButton\nwait 5.3\n"
+            "click Canvas/Dialogs/UpdateDialog/OkButton\nwait 0.2\nhold Right\nwait 5.5\nrelease Right\npress Left\nwait 6\n";
   for (int i = 0; i < 30; ++i) script << "press A\nwait 0.4\n";
   script << "wait 1\npress A\nwait 0.12\n";
   const fs::path script_path = folder_ / "hunt.script";
   std::ofstream(script_path) << script.str();
   const fs::path shot = folder_ / "field.png";
-  const std::string command = std::string(DOTORI_EXECUTABLE) + " --seed 36 --dump-state --data-dir " +
+  const std::string command = std::string(DOTORI_EXECUTABLE) + " --seed 16 --dump-state --data-dir " +
                               (folder_ / "data").string() + " --script " + script_path.string() +
                               " --screenshot " + shot.string() + " 2>/dev/null";
   const RunResult run = RunCommand(command);
@@ -226,8 +227,8 @@ TEST_F(ScreenTest, FieldShowsMobsDropsAndTheCharacterAttacking) {
 TEST_F(ScreenTest, TheHudReadsOverTheSkyAtBothWindowSizes) {
   ASSERT_NE(std::getenv("DISPLAY"), nullptr) << "run under xvfb-run";
   const fs::path script_path = folder_ / "hud.script";
-  std::ofstream(script_path) << "wait 5.5\nclick Canvas/Dialogs/UpdateDialog/OkButton\nwait 0.2\n"
-                                "click Canvas/Popups/TutorialPopup/CloseButton\nwait 8\n";
+  std::ofstream(script_path) << "wait 0.5\nclick Canvas/Popups/TutorialPopup/CloseButton\nwait 5.3\n"
+                                "click Canvas/Dialogs/UpdateDialog/OkButton\nwait 8\n";
   for (const auto& [width, height] : {std::pair{1280, 720}, std::pair{1920, 1080}}) {
     SCOPED_TRACE(std::to_string(width) + "x" + std::to_string(height));
     const fs::path shot = folder_ / ("hud" + std::to_string(width) + ".png");
@@ -255,8 +256,16 @@ TEST_F(ScreenTest, TheHudReadsOverTheSkyAtBothWindowSizes) {
     // strip along its lower edge, below where the figures' outlined text starts.
     const auto player = nlohmann::json::parse(run.out)["records"]["player_data"];
     const double hp_ratio = player["current_hp"].get<double>() / player["total_hp"].get<double>();
+    // The bar runs from the left, so its length is where its last red column is: the figures'
+    // outlined text over the bar's end hides some of its columns but not where it ends.
     const SDL_Rect hp = area(20, 86, 612, 3);
-    const int red = InkColumns(*picture, hp, [](SDL_Color c) { return c.r > 180 && c.g < 90 && c.b < 90; });
+    const auto red_at = [](SDL_Color c) { return c.r > 180 && c.g < 90 && c.b < 90; };
+    int red = 0;
+    for (int x = hp.x; x < hp.x + hp.w; ++x) {
+      for (int y = hp.y; y < hp.y + hp.h; ++y) {
+        if (red_at(PixelAt(*picture, x, y))) red = x - hp.x + 1;
+      }
+    }
     EXPECT_NEAR(red, hp_ratio * 612.0 * static_cast<double>(scale), 6.0) << player.dump();
   }
 }
@@ -266,8 +275,8 @@ TEST_F(ScreenTest, TheHudReadsOverTheSkyAtBothWindowSizes) {
 TEST_F(ScreenTest, AReplayGivesTheSameStateInTheWindowAndHeadless) {
   ASSERT_NE(std::getenv("DISPLAY"), nullptr) << "run under xvfb-run";
   std::ostringstream script;
-  script << "wait 5.5\nclick Canvas/Dialogs/UpdateDialog/OkButton\nwait 0.2\n"
-            "click Canvas/Popups/TutorialPopup/CloseButton\nwait 2\nhold Right\nwait 0.7\nrelease Right\n";
+  script << "wait 0.5\nclick Canvas/Popups/TutorialPopup/CloseButton\nwait 5.3\n"
+            "click Canvas/Dialogs/UpdateDialog/OkButton\nwait 2\nhold Right\nwait 0.7\nrelease Right\n";
   for (int i = 0; i < 25; ++i) script << "press A\nwait 0.4\n";
   // Ends on a press and a wait that runs out exactly on a frame: where the two builds once parted.
   script << "press Space\nwait 0.5\n";
@@ -304,13 +313,13 @@ TEST_F(ScreenTest, AReplayGivesTheSameStateInTheWindowAndHeadless) {
 TEST_F(ScreenTest, AutoPlayHuntsWithDamageNumbersAndTheMapWindowOpens) {
   ASSERT_NE(std::getenv("DISPLAY"), nullptr) << "run under xvfb-run";
   const std::string start =
-      "wait 0.5\nclick Canvas/Popups/TutorialPopup/CloseButton\nwait 5\nclick Canvas/Dialogs/UpdateDialog/OkButton\n"
+      "wait 0.5\nclick Canvas/Popups/TutorialPopup/CloseButton\nwait 5.3\nclick Canvas/Dialogs/UpdateDialog/OkButton\n"
       "wait 0.3\nclick Canvas/Hud/AutoButton\nwait 4\n";
   auto run = [this](const std::string& name, const std::string& script) {
     const fs::path script_path = folder_ / (name + ".script");
     std::ofstream(script_path) << script;
     const fs::path shot = folder_ / (name + ".png");
-    const std::string command = std::string(DOTORI_EXECUTABLE) + " --seed 5 --dump-state --data-dir " +
+    const std::string command = std::string(DOTORI_EXECUTABLE) + " --seed 8 --dump-state --data-dir " +
                                 (folder_ / name).string() + " --script " + script_path.string() + " --screenshot " +
                                 shot.string() + " 2>/dev/null";
     const RunResult result = RunCommand(command);

@@ -16,6 +16,8 @@
 #include <nlohmann/json.hpp>
 #include <string>
 
+#include "scene/hud_layout.h"
+
 namespace {
 
 namespace fs = std::filesystem;
@@ -38,6 +40,14 @@ SDL_Color PixelAt(const SDL_Surface& s, int x, int y) {
 
 // A rectangle of the 1920x1080 canvas in the 1280x720 window.
 SDL_Rect Canvas(int x, int y, int w, int h) { return {x * 2 / 3, y * 2 / 3, w * 2 / 3, h * 2 / 3}; }
+
+// The HUD's menu row in the top-right corner, where the game's layout puts it.
+SDL_Rect MenuRow() {
+  namespace layout = dotori::hud_layout;
+  const float left = 1920.0f - layout::kEdgeMargin - layout::kMenuRowWidth;
+  return Canvas(static_cast<int>(left), static_cast<int>(layout::kTopMargin), static_cast<int>(layout::kMenuRowWidth),
+                static_cast<int>(layout::kMenuButtonSize.y));
+}
 
 int CountPixels(const SDL_Surface& s, SDL_Rect area, const std::function<bool(SDL_Color)>& wanted) {
   int n = 0;
@@ -83,7 +93,7 @@ TEST_F(SettingsAndAdsScreenTest, TheSettingsWindowAsksBeforeAResetAndTheAdClipSa
   ASSERT_NE(std::getenv("DISPLAY"), nullptr) << "run under xvfb-run";
   const fs::path script = folder_ / "play.script";
   const auto screenshot = [this](const char* name) { return "screenshot " + Shot(name).string() + "\n"; };
-  std::ofstream(script) << "wait 0.5\nclick Canvas/Popups/TutorialPopup/CloseButton\nwait 5\n"
+  std::ofstream(script) << "wait 0.5\nclick Canvas/Popups/TutorialPopup/CloseButton\nwait 5.5\n"
                            "click Canvas/Dialogs/UpdateDialog/OkButton\nwait 0.3\n"
                            "click Canvas/Hud/MenuButtons/SettingButton\nwait 0.5\n" +
                                screenshot("settings") +
@@ -135,7 +145,7 @@ TEST_F(SettingsAndAdsScreenTest, TheSettingsWindowAsksBeforeAResetAndTheAdClipSa
   EXPECT_GT(CountPixels(*question, answers, ButtonGreen), answers.w * answers.h / 3);
 
   // The clip darkens everything behind it: the HUD's green menu row fades.
-  const SDL_Rect menu = Canvas(710, 20, 1190, 70);
+  const SDL_Rect menu = MenuRow();
   const int menu_lit = CountPixels(*offer, menu, ButtonGreen);
   EXPECT_GT(menu_lit, menu.w * menu.h / 2);
   EXPECT_LT(CountPixels(*clip, menu, ButtonGreen), menu_lit / 10);

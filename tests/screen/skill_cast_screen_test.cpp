@@ -12,11 +12,14 @@
 #include <filesystem>
 #include <fstream>
 #include <memory>
+#include <nlohmann/json.hpp>
 #include <string>
 #include <vector>
 
 #include "app/scenes.h"
 #include "data/data_manager.h"
+#include "field/field_framing.h"
+#include "field/field_layout.h"
 #include "persistence/prefs_database.h"
 #include "persistence/save_storage.h"
 #include "platform/audio/audio_device.h"
@@ -24,9 +27,13 @@
 #include "platform/core/scene.h"
 #include "platform/input/device_services.h"
 #include "platform/input/null_device_services.h"
+#include "platform/render/camera2d.h"
+#include "platform/render/canvas_mapping.h"
+#include "platform/render/world_view.h"
 #include "platform/ui/button.h"
 #include "scene/main_scene.h"
 #include "scene/main_scene_paths.h"
+#include "screen/screen_support.h"
 #include "shell/build_config.h"
 #include "shell/game_manager.h"
 #include "support/global_state.h"
@@ -95,6 +102,50 @@ std::array<int, 7> ColourVotes(const SDL_Surface& before, const SDL_Surface& cas
   return votes;
 }
 
+constexpr int kWindowWidth = 1280;
+constexpr int kWindowHeight = 720;
+
+// The ground ahead of the character (it faces left at the start) and round it, in world units
+// from its root: the casts reach forward, a little behind and above its head.
+constexpr float kAhead = 6.0f;
+constexpr float kBehind = 3.0f;
+constexpr float kAbove = 2.6f;
+constexpr float kBelow = field_layout::kCharacterHalfHeight + 0.5f;
+
+// That ground in the window's pixels, where the camera of the moment draws it, kept between the
+// HUD's strips so no button's picture or cool-down counts.
+SDL_Rect AheadOfCharacter(const nlohmann::json& view) {
+  const engine::Vec2 camera{view["camera"]["x"].get<float>(), view["camera"]["y"].get<float>()};
+  const engine::Vec2 player{view["player"]["x"].get<float>(), view["player"]["y"].get<float>()};
+  const engine::WorldView world(camera, engine::Camera2D::kDefaultHalfHeight, kWindowWidth, kWindowHeight);
+  const engine::Vec2 top_left = world.ToOutput({player.x - kAhead, player.y + kAbove});
+  const engine::Vec2 bottom_right = world.ToOutput({player.x + kBehind, player.y - kBelow});
+  const engine::CanvasMapping canvas(kWindowWidth, kWindowHeight);
+  const float hud_top = canvas.ToOutput(engine::Vec2{0.0f, field_framing::kHudTopRows}).y;
+  const float hud_bottom =
+      canvas.ToOutput(engine::Vec2{0.0f, engine::CanvasMapping::kCanvasHeight - field_framing::kHudBottomRows}).y;
+  const int left = std::max(0, static_cast<int>(top_left.x));
+  const int right = std::min(kWindowWidth, static_cast<int>(bottom_right.x));
+  const int top = static_cast<int>(std::max(hud_top, top_left.y));
+  const int bottom = static_cast<int>(std::min(hud_bottom, bottom_right.y));
+  return {left, top, std::max(0, right - left), std::max(0, bottom - top)};
+}
+
+// The "view" section of each state dump the run printed, in order.
+std::vector<nlohmann::json> Views(const std::string& out) {
+  std::vector<nlohmann::json> views;
+  std::size_t at = 0;
+  while (at < out.size()) {
+    const std::size_t start = out.find('{', at);
+    if (start == std::string::npos) break;
+    const std::size_t end = out.find("\n}\n", start);
+    if (end == std::string::npos) break;
+    views.push_back(nlohmann::json::parse(out.substr(start, end + 2 - start))["view"]);
+    at = end + 3;
+  }
+  return views;
+}
+
 class SkillCastScreenTest : public ::testing::Test {
  protected:
   // A returning player with the given skill codes on buttons 1 to 3 and HP to pay for them.
@@ -107,11 +158,13 @@ class SkillCastScreenTest : public ::testing::Test {
     {
       engine::Scene scene;
       ASSERT_TRUE(scene.Load(kMainScene));
-      for (int i = 0; i < 330; ++i) scene.Tick(1.0f / 60.0f);  // the kit, then the update gift offered
-      for (const std::string& path : {std::string(paths::kPopups) + "/" + paths::kTutorialPopup + "/" + paths::kCloseButton,
-                                     std::string(paths::kDialogs) + "/" + paths::kUpdateDialog + "/" + paths::kOkButton}) {
-        if (engine::GameObject* o = scene.Find(path)) o->GetComponent<engine::Button>()->onClick.Invoke();
-      }
+      // The kit, the tutorial put away (it stops the game), then the update gift offered.
+      scene.Tick(1.0f / 60.0f);
+      const std::string tutorial_close = std::string(paths::kPopups) + "/" + paths::kTutorialPopup + "/" + paths::kCloseButton;
+      if (engine::GameObject* o = scene.Find(tutorial_close)) o->GetComponent<engine::Button>()->onClick.Invoke();
+      for (int i = 0; i < 330; ++i) scene.Tick(1.0f / 60.0f);
+      const std::string gift_ok = std::string(paths::kDialogs) + "/" + paths::kUpdateDialog + "/" + paths::kOkButton;
+      if (engine::GameObject* o = scene.Find(gift_ok)) o->GetComponent<engine::Button>()->onClick.Invoke();
       PrefsDatabase& prefs = *PrefsDatabase::instance;
       prefs.use_skill01 = codes[0];
       prefs.use_skill02 = codes[1];
@@ -124,19 +177,23 @@ class SkillCastScreenTest : public ::testing::Test {
   }
 
   // Casts the buttons' skills one after another, waiting out the cool-down between them, with a
-  // shot just before each and one while its effect shows.
+  // shot just before each and one while its effect shows, and where the camera and the
+  // character were at that moment.
   int CastAll(const fs::path& data, int buttons, int first_skill) {
     std::string script = "wait 4\n";
     for (int b = 1; b <= buttons; ++b) {
       const std::string n = std::to_string(first_skill + b - 1);
       script += "screenshot " + Shot("before" + n).string() + "\npress " + std::to_string(b) + "\nwait " +
-                CastMoment(first_skill + b - 1) + "\nscreenshot " + Shot("cast" + n).string() + "\nwait 3.2\n";
+                CastMoment(first_skill + b - 1) + "\nscreenshot " + Shot("cast" + n).string() + "\ndump\nwait 3.2\n";
     }
     const fs::path script_path = folder_.path() / ("cast" + std::to_string(first_skill) + ".script");
     std::ofstream(script_path) << script;
-    const std::string command = std::string(DOTORI_EXECUTABLE) + " --seed 5 --data-dir " + data.string() +
-                                " --script " + script_path.string() + " > /dev/null 2>&1";
-    return std::system(command.c_str());
+    const std::string command = std::string(DOTORI_EXECUTABLE) + " --seed 5 --width " + std::to_string(kWindowWidth) +
+                                " --height " + std::to_string(kWindowHeight) + " --data-dir " + data.string() +
+                                " --script " + script_path.string() + " 2>/dev/null";
+    const screen_support::RunResult run = screen_support::RunCommand(command);
+    for (nlohmann::json& view : Views(run.out)) views_.push_back(std::move(view));
+    return run.exit_code;
   }
   // When each effect is at its fullest, counted from the key press.
   static std::string CastMoment(int skill) {
@@ -147,6 +204,8 @@ class SkillCastScreenTest : public ::testing::Test {
 
   test_support::FreshGlobalState fresh_;
   test_support::TempFolder folder_;
+  // One per cast, skills 1 to 7.
+  std::vector<nlohmann::json> views_;
 };
 
 TEST_F(SkillCastScreenTest, EachSkillShowsItsOwnEffectInItsOwnColour) {
@@ -164,9 +223,7 @@ TEST_F(SkillCastScreenTest, EachSkillShowsItsOwnEffectInItsOwnColour) {
     ASSERT_EQ(CastAll(data, run.buttons, run.first_skill), 0) << "run from skill " << run.first_skill;
   }
 
-  // The ground ahead of the character (it faces left at the start) and round it, clear of the
-  // HUD's buttons, at 1280x720.
-  const SDL_Rect world{200, 300, 760, 200};
+  ASSERT_EQ(views_.size(), 7u);
   for (int skill = 1; skill <= 7; ++skill) {
     const std::string n = std::to_string(skill);
     Surface before = Load(Shot("before" + n));
@@ -175,10 +232,13 @@ TEST_F(SkillCastScreenTest, EachSkillShowsItsOwnEffectInItsOwnColour) {
     std::error_code ignored;
     fs::copy_file(Shot("cast" + n), fs::path(DOTORI_BINARY_DIR) / ("skill_cast_" + n + ".png"),
                   fs::copy_options::overwrite_existing, ignored);
+    const SDL_Rect world = AheadOfCharacter(views_[static_cast<std::size_t>(skill - 1)]);
+    ASSERT_GT(world.w * world.h, 0) << "skill " << skill << ": the character is out of view";
     const std::array<int, 7> votes = ColourVotes(*before, *cast, world);
     std::string shown;
     for (const int v : votes) shown += std::to_string(v) + " ";
-    std::printf("skill %d colour votes: %s\n", skill, shown.c_str());
+    std::printf("skill %d colour votes over %d,%d %dx%d: %s\n", skill, world.x, world.y, world.w, world.h,
+                shown.c_str());
     const auto own = static_cast<std::size_t>(skill - 1);
     EXPECT_GT(votes[own], 1500) << "skill " << skill << " shows too little of its colour";
     for (std::size_t k = 0; k < votes.size(); ++k) {

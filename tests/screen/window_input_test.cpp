@@ -157,16 +157,17 @@ class WindowInputTest : public ::testing::Test {
     ASSERT_TRUE(device_->SaveScreenshot(path.string()));
     device_->EndFrame();
   }
-  // Past the first launch's tutorial and the update gift, both closed with Escape.
+  // Past the first launch's tutorial, which stops the game, and the update gift five seconds of
+  // play after it (by then the loading panel is gone too), both closed with Escape.
   void CloseTheFirstLaunchWindows() {
-    Seconds(5.5f);
-    ASSERT_TRUE(Shown(std::string(paths::kDialogs) + "/" + paths::kUpdateDialog));
+    Seconds(0.5f);
     ASSERT_TRUE(Shown(std::string(paths::kPopups) + "/" + paths::kTutorialPopup));
     PressKey(SDL_SCANCODE_ESCAPE);
-    EXPECT_FALSE(Shown(std::string(paths::kDialogs) + "/" + paths::kUpdateDialog));
-    EXPECT_TRUE(Shown(std::string(paths::kPopups) + "/" + paths::kTutorialPopup));
-    PressKey(SDL_SCANCODE_ESCAPE);
     EXPECT_FALSE(Shown(std::string(paths::kPopups) + "/" + paths::kTutorialPopup));
+    Seconds(5.5f);
+    ASSERT_TRUE(Shown(std::string(paths::kDialogs) + "/" + paths::kUpdateDialog));
+    PressKey(SDL_SCANCODE_ESCAPE);
+    EXPECT_FALSE(Shown(std::string(paths::kDialogs) + "/" + paths::kUpdateDialog));
   }
 
   std::unique_ptr<engine::SdlWindow> window_;

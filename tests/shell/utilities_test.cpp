@@ -159,13 +159,13 @@ TEST_F(ShellPartsTest, DynamicGridFitsSquareCellsToItsWidthWhenShown) {
 
   EXPECT_FLOAT_EQ(sizing.rect_width, 600.0f);
   EXPECT_FLOAT_EQ(sizing.rect_height, 400.0f);
-  EXPECT_NEAR(grid.cell_size.x, 173.333f, 0.001f);
-  EXPECT_EQ(grid.cell_size.x, grid.cell_size.y);
+  EXPECT_NEAR(grid.cell_size.get().x, 173.333f, 0.001f);
+  EXPECT_EQ(grid.cell_size.get().x, grid.cell_size.get().y);
   EXPECT_EQ(grid.spacing, (engine::Vec2{20.0f, 20.0f}));
-  EXPECT_EQ(grid.padding.left, 20.0f);
-  EXPECT_EQ(grid.padding.right, 20.0f);
-  EXPECT_EQ(grid.padding.top, 0.0f);
-  EXPECT_EQ(grid.padding.bottom, 0.0f);
+  EXPECT_EQ(grid.padding.get().left, 20.0f);
+  EXPECT_EQ(grid.padding.get().right, 20.0f);
+  EXPECT_EQ(grid.padding.get().top, 0.0f);
+  EXPECT_EQ(grid.padding.get().bottom, 0.0f);
   EXPECT_TRUE(sizing.parent.Alive());
   EXPECT_TRUE(sizing.grid.Alive());
 }
@@ -178,8 +178,8 @@ TEST_F(ShellPartsTest, DynamicGridMarginsAreWholeNumbers) {
   list.SetActive(false);
   list.AddComponent<DynamicGrid>().new_spacing = {12.7f, 5.0f};
   list.SetActive(true);
-  EXPECT_EQ(grid.padding.left, 12.0f);
-  EXPECT_FLOAT_EQ(grid.cell_size.x, (500.0f - 4.0f * 12.7f) / 4.0f);
+  EXPECT_EQ(grid.padding.get().left, 12.0f);
+  EXPECT_FLOAT_EQ(grid.cell_size.get().x, (500.0f - 4.0f * 12.7f) / 4.0f);
 }
 
 }  // namespace

@@ -5,6 +5,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <fstream>
 #include <functional>
 #include <string>
 #include <vector>
@@ -24,12 +25,31 @@ struct RunResult {
   std::string errors;
 };
 
+// A first launch's tutorial stops the game until it is put away: every run puts it away at once.
+struct CloseTutorialFile {
+  CloseTutorialFile() { std::ofstream(path) << "wait 0.2\nclick Canvas/Popups/TutorialPopup/CloseButton\n"; }
+  ~CloseTutorialFile() {
+    std::error_code ignored;
+    fs::remove(path, ignored);
+  }
+  CloseTutorialFile(const CloseTutorialFile&) = delete;
+  CloseTutorialFile& operator=(const CloseTutorialFile&) = delete;
+  const std::string path =
+      (fs::temp_directory_path() / ("dotori-close-tutorial-" + std::to_string(::getpid()) + ".script")).string();
+};
+
+const std::string& CloseTutorialScript() {
+  static const CloseTutorialFile file;
+  return file.path;
+}
+
 // Runs the game headless for `seconds` of game time on `folder`.
 RunResult RunGame(const fs::path& folder, const std::string& seconds) {
   int err[2];
   if (pipe2(err, O_CLOEXEC) != 0) return {};
   const std::string dir = folder.string();
-  std::vector<const char*> argv = {DOTORI_PATH, "--headless", "--seconds", seconds.c_str(),
+  const std::string& script = CloseTutorialScript();
+  std::vector<const char*> argv = {DOTORI_PATH, "--headless", "--seconds", seconds.c_str(), "--script", script.c_str(),
                                    "--data-dir", dir.c_str(), nullptr};
   const pid_t child = fork();
   if (child == 0) {

@@ -13,9 +13,10 @@
 namespace dotori::pages {
 namespace {
 
-// The first launch: the tutorial closed (it pauses the game) and the update gift taken.
+// The first launch: the tutorial closed (it pauses the game, so the update gift comes five
+// seconds of play after it) and the update gift taken.
 constexpr const char* kFirstLaunch =
-    "wait 0.5\nclick Canvas/Popups/TutorialPopup/CloseButton\nwait 5\nclick Canvas/Dialogs/UpdateDialog/OkButton\n"
+    "wait 0.5\nclick Canvas/Popups/TutorialPopup/CloseButton\nwait 5.5\nclick Canvas/Dialogs/UpdateDialog/OkButton\n"
     "wait 0.5\n";
 
 struct Owned {

@@ -13,6 +13,8 @@ constexpr float kCaptionMargin = 24.0f;
 constexpr float kCanvasWidth = 1920.0f;
 constexpr float kCanvasHeight = 1080.0f;
 constexpr engine::PointerId kFinger = 1;
+// The menu row's buttons shown three times their size.
+constexpr float kCloseUpScale = 3.0f;
 
 std::string Joined(const std::vector<std::string>& caps) {
   std::string text;
@@ -71,6 +73,15 @@ engine::RectF PageDraft::Point(std::string_view path, Pointing pointing) {
   return rect;
 }
 
+engine::RectF PageDraft::PointWithCloseUp(std::string_view path, bool arrow) {
+  const engine::RectF rect = arrow ? Point(path, Pointing::Up) : Rect(path);
+  if (!arrow) Marks().Frame(rect);
+  const engine::RectF copy =
+      Marks().CloseUp(path, {rect.x + rect.w * 0.5f, rect.y + rect.h + kBelowUpArrow}, kCloseUpScale);
+  if (copy.w <= 0.0f) throw PageError("no close-up of " + std::string(path));
+  return rect;
+}
+
 engine::RectF PageDraft::CaptionTop(std::string_view title, const std::vector<std::string>& lines) {
   return CaptionAt({kCaptionMargin, kCaptionMargin}, kCanvasWidth - 2.0f * kCaptionMargin, title, lines);
 }
@@ -85,6 +96,10 @@ engine::RectF PageDraft::CaptionBottom(std::string_view title, const std::vector
 engine::RectF PageDraft::CaptionAt(engine::Vec2 top_left, float width, std::string_view title,
                                    const std::vector<std::string>& lines) {
   return Marks().Caption(top_left, width, title, lines);
+}
+
+engine::RectF PageDraft::CaptionFrom(float top, std::string_view title, const std::vector<std::string>& lines) {
+  return Marks().Caption({kCaptionMargin, top}, kCanvasWidth - 2.0f * kCaptionMargin, title, lines, kCompactCaption);
 }
 
 engine::RectF PageDraft::CaptionAboveWindow(const std::vector<std::string>& lines) {

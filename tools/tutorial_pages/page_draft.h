@@ -44,12 +44,18 @@ class PageDraft {
 
   // A frame around the object, with an arrow pointing at it.
   engine::RectF Point(std::string_view path, Pointing pointing);
+  // A frame around a button of the HUD's menu row, an arrow up at it (unless `arrow` is false)
+  // and an enlarged copy of it under them.
+  engine::RectF PointWithCloseUp(std::string_view path, bool arrow = true);
 
   // The caption's ribbon across the top or the bottom of the picture, or at a place of its own.
   engine::RectF CaptionTop(std::string_view title, const std::vector<std::string>& lines);
   engine::RectF CaptionBottom(std::string_view title, const std::vector<std::string>& lines);
   engine::RectF CaptionAt(engine::Vec2 top_left, float width, std::string_view title,
                           const std::vector<std::string>& lines);
+  // Compact, across the picture with its top at `top`: over the sky under the HUD's top strip,
+  // so the floor and what stands on it stay in sight.
+  engine::RectF CaptionFrom(float top, std::string_view title, const std::vector<std::string>& lines);
   // Over a window: compact lines in the strip above it, where the HUD's top row is.
   engine::RectF CaptionAboveWindow(const std::vector<std::string>& lines);
 

@@ -8,6 +8,7 @@
 #include "platform/ui/image.h"
 #include "platform/ui/label.h"
 #include "platform/ui/ui_rect.h"
+#include "scene/hud_button_art.h"
 #include "scene/main_scene_paths.h"
 #include "scene/ui_factory.h"
 
@@ -137,6 +138,30 @@ float PageMarks::KeyCaps(float left, float middle_y, const std::vector<std::stri
     x += width + 12.0f;
   }
   return x;
+}
+
+engine::RectF PageMarks::CloseUp(std::string_view path, engine::Vec2 top_middle, float scale) {
+  const engine::GameObject* button = scene_.Find(path);
+  const std::optional<engine::RectF> shown = RectOf(path);
+  if (button == nullptr || !shown) return {};
+  const float width = shown->w * scale;
+  const float height = shown->h * scale;
+  const float left = std::clamp(top_middle.x - width * 0.5f, kFrameMargin, kCanvasWidth - kFrameMargin - width);
+  const engine::RectF copy{left, top_middle.y, width, height};
+  engine::GameObject& piece = Piece(copy);
+  const auto* face = button->GetComponent<engine::Image>();
+  ui::AddImage(piece, face != nullptr ? face->sprite() : "");
+  const engine::GameObject* picture = button->FindChild(kButtonPicture);
+  const engine::GameObject* caption = button->FindChild(kButtonCaption);
+  const auto* picture_image = picture != nullptr ? picture->GetComponent<engine::Image>() : nullptr;
+  const auto* caption_label = caption != nullptr ? caption->GetComponent<engine::Label>() : nullptr;
+  if (picture_image != nullptr && caption_label != nullptr) {
+    const float share = picture->GetComponent<engine::UiRect>()->CanvasRect().h / shown->h;
+    AddPictureAndCaption(piece, picture_image->sprite(), caption_label->text(),
+                         static_cast<int>(static_cast<float>(caption_label->font_size) * scale), share);
+  }
+  Frame(copy);
+  return copy;
 }
 
 void PageMarks::Ribbon(const engine::RectF& rect) { ui::AddImage(Piece(rect), "Images/Tutorial/ribbon"); }

@@ -28,6 +28,8 @@ inline constexpr CaptionStyle kCompactCaption{56, 48, 72.0f, 62.0f, 18.0f};
 
 // Which way an arrow points.
 enum class Pointing { Down, Up, Left, Right };
+// From a target's bottom edge to just below the arrow pointing up at it.
+inline constexpr float kBelowUpArrow = 130.0f;
 
 // Marks over a tutorial picture, built as UI objects in a layer above everything else on the
 // canvas, so the game's own drawing (its font, its nine-slice art) draws them. Positions are
@@ -55,6 +57,11 @@ class PageMarks {
   // Key caps in a row, the first at `left` on the line whose middle is `middle_y`; answers the
   // x where the row ends.
   float KeyCaps(float left, float middle_y, const std::vector<std::string>& caps);
+  // An enlarged copy of a shown HUD button (its face, picture and caption), `scale` times its
+  // size with the middle of its top edge at `top_middle`, kept on the canvas: the HUD's buttons
+  // are small, and a new player sees at a glance which one the page means. Answers the copy's
+  // rectangle.
+  engine::RectF CloseUp(std::string_view path, engine::Vec2 top_middle, float scale);
   // The caption's ribbon alone, for a page that lays out its own text on it.
   void Ribbon(const engine::RectF& rect);
   // Plain text with its top-left at `top_left`.

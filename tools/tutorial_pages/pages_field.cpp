@@ -2,6 +2,7 @@
 #include <string>
 #include <vector>
 
+#include "field/field_framing.h"
 #include "field/mob_hit.h"
 #include "platform/core/game_object.h"
 #include "platform/core/scene.h"
@@ -18,6 +19,8 @@ using engine::Action;
 
 constexpr const char* kHud = "Canvas/Hud";
 constexpr const char* kControls = "Canvas/Hud/PlayerControls";
+// A caption over the sky just under the HUD's top strip.
+constexpr float kUnderTopStrip = field_framing::kHudTopRows + 16.0f;
 
 // Walks toward the monsters and swings, so hits and their numbers are in the picture.
 constexpr const char* kHunt =
@@ -47,7 +50,7 @@ void HuntingPage(PageDraft& page) {
   page.Play(kHunt);
   const engine::RectF figures = page.Rect(std::string(kHud) + "/StatusHud");
   page.Marks().Frame(figures);
-  page.CaptionBottom("몬스터를 잡아 강해지기",
+  page.CaptionFrom(kUnderTopStrip, "몬스터를 잡아 강해지기",
                      {"몬스터를 잡으면 경험치·골드·아이템이 나와요",
                       "왼쪽 위에 " + Gold("레벨·골드·HP·경험치") + "가 보여요",
                       "자동사냥으로 사냥하고, 모은 장비를 강화해 키워요"});
@@ -107,7 +110,7 @@ void AutoPlayPage(PageDraft& page) {
   page.Start(Character::Hunter);
   page.Play("click Canvas/Hud/AutoButton\nwait 4\n");
   page.Point(std::string(kHud) + "/AutoButton", Pointing::Right);
-  page.CaptionAt({24.0f, 700.0f}, 1180.0f, "자동사냥",
+  page.CaptionFrom(kUnderTopStrip, "자동사냥",
                  {Gold("'자동'") + " 버튼이나 " + Key(Action::Auto) + " 키로 켜고 꺼요",
                   "캐릭터가 알아서 돌아다니며 공격하고",
                   "등록한 스킬도 써요. 죽으면 꺼지니 조심!"});
@@ -125,9 +128,9 @@ void PickUpPage(PageDraft& page) {
     MobHit::ItemDrop.Raise({at.x + ahead, at.y + 0.6f}, 3.0f);
   }
   page.RunFor(1.5);
-  page.Point(std::string(kHud) + "/MenuButtons/InventoryButton", Pointing::Up);
-  page.Point(std::string(kHud) + "/MagnetButton", Pointing::Up);
-  page.CaptionBottom("떨어진 아이템 줍기",
+  const engine::RectF inventory = page.Point(std::string(kHud) + "/MenuButtons/InventoryButton", Pointing::Up);
+  page.Point(std::string(kHud) + "/MagnetButton", Pointing::Down);
+  page.CaptionFrom(inventory.y + inventory.h + kBelowUpArrow, "떨어진 아이템 줍기",
                      {"골드와 아이템은 캐릭터가 닿으면 주워요",
                       Gold("'자석'") + " 버튼이나 " + Key(Action::Magnet) + " 키: 떨어진 것을 한꺼번에!",
                       "주운 물건은 " + Gold("'인벤토리'") + "에 들어가요"});
@@ -141,7 +144,7 @@ void BossFightPage(PageDraft& page) {
   // A few swings at the boss, then a step back as the obstacles come down.
   page.Play(kHunt);
   page.Play("hold Left\nwait 1.4\nrelease Left\npress Right\nwait 0.3\npress A\nwait 0.25\n");
-  page.CaptionBottom("보스전",
+  page.CaptionFrom(kUnderTopStrip, "보스전",
                      {"떨어지는 바위·종·폭탄을 피하며 보스를 공격해요",
                       "잡으면 희귀한 장비와 황금열쇠가 쏟아져요. 즐거운 사냥 되세요!"});
 }

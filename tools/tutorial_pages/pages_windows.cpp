@@ -25,7 +25,7 @@ void WindowCaption(PageDraft& page, const std::vector<std::string>& lines) { pag
 
 void BossButtonPage(PageDraft& page) {
   page.Start(Character::Hunter);
-  page.Point(MenuButton("BossButton"), Pointing::Up);
+  page.PointWithCloseUp(MenuButton("BossButton"));
   page.CaptionBottom("보스", {"위쪽 메뉴의 " + Gold("'보스'") + " 버튼으로 보스에 도전해요",
                               "보스를 잡으면 희귀한 아이템이 많이 나와요"});
 }
@@ -41,7 +41,8 @@ void BossWindowPage(PageDraft& page) {
 
 void MapButtonPage(PageDraft& page) {
   page.Start(Character::Hunter);
-  page.Point(MenuButton("MapButton"), Pointing::Up);
+  // No arrow: under the button it would cover the map's name, which this page shows too.
+  page.PointWithCloseUp(MenuButton("MapButton"), false);
   page.Marks().Frame(page.Rect("Canvas/Hud/MapInfo"));
   page.CaptionBottom("사냥터", {Gold("'사냥터'") + " 버튼으로 사냥할 몬스터와 레벨을 골라요",
                                 "오른쪽 위에 지금 사냥터가 보여요"});
@@ -58,7 +59,7 @@ void MapWindowPage(PageDraft& page) {
 
 void ShopButtonPage(PageDraft& page) {
   page.Start(Character::Hunter);
-  page.Point(MenuButton("ShopButton"), Pointing::Up);
+  page.PointWithCloseUp(MenuButton("ShopButton"));
   page.CaptionBottom("상점", {Gold("'상점'") + " 버튼: 골드로 포션과 강화 아이템을 사요"});
 }
 
@@ -72,7 +73,7 @@ void ShopWindowPage(PageDraft& page) {
 
 void SkillButtonPage(PageDraft& page) {
   page.Start(Character::Hunter);
-  page.Point(MenuButton("SkillButton"), Pointing::Up);
+  page.PointWithCloseUp(MenuButton("SkillButton"));
   page.CaptionBottom("스킬", {Gold("'스킬'") + " 버튼: 골드로 스킬을 배우고 올려요"});
 }
 
@@ -125,7 +126,7 @@ void StatPointsPage(PageDraft& page) {
   page.Play(Open("StatusButton"));
   page.Marks().Frame(PageDraft::Around({page.Rect(InWindow("StatusPopup", "StatUp1")),
                                         page.Rect(InWindow("StatusPopup", "StatUp3"))}));
-  page.Point("Canvas/Hud/RebirthButton", Pointing::Up);
+  page.Point("Canvas/Hud/RebirthButton", Pointing::Down);
   WindowCaption(page, {"레벨업마다 스탯포인트 4 → " + Gold("'+'") + "로 원하는 능력치에 투자",
                        "100레벨부터 " + Gold("'환생'") + ": 레벨 1부터 더 강하게 (8회까지)"});
 }

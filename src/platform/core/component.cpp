@@ -1,10 +1,18 @@
 #include "platform/core/component.h"
 
+#include <atomic>
+
 #include "platform/core/game_object.h"
 #include "platform/core/scene.h"
 #include "platform/core/time.h"
 
 namespace engine {
+
+ComponentTypeId NextComponentTypeId() {
+  // Zero stays free for components made outside AddComponent.
+  static std::atomic<ComponentTypeId> next{kUnnumberedComponentType + 1};
+  return next.fetch_add(1, std::memory_order_relaxed);
+}
 
 Component::~Component() {
   // A component torn down with its scene still drops its event subscriptions.
@@ -26,6 +34,7 @@ void Component::SetEnabled(bool enabled) {
 
 void Component::Enable() {
   live_ = true;
+  owner_->MarkLayoutDirtyUpToRoot();
   for (auto& b : bindings_) {
     if (b.id == 0) b.id = b.subscribe();
   }
@@ -34,6 +43,7 @@ void Component::Enable() {
 
 void Component::Disable() {
   live_ = false;
+  owner_->MarkLayoutDirtyUpToRoot();
   OnDisable();
   for (auto& b : bindings_) {
     if (b.id != 0) b.unsubscribe(b.id);

@@ -7,6 +7,7 @@
 #include <utility>
 #include <vector>
 
+#include "platform/core/component_type_id.h"
 #include "platform/core/event.h"
 #include "platform/core/math.h"
 #include "platform/core/object_ref.h"
@@ -28,12 +29,16 @@ class Component {
   virtual ~Component();
 
   GameObject& gameObject() const { return *owner_; }
+  // False only for a component made outside AddComponent.
+  bool attached() const { return owner_ != nullptr; }
   Scene& scene() const;
   // Enabled by its own flag and active in the hierarchy: what decides whether it runs.
   bool isActiveAndEnabled() const { return live_; }
   bool enabled() const { return enabled_; }
   void SetEnabled(bool enabled);
   ObjectRef Ref() const;
+  // The class the component was made as (see ComponentAs).
+  ComponentTypeId concreteType() const { return concrete_type_; }
   template <class T>
   ComponentRef<T> RefAs(T* self) const {
     return ComponentRef<T>(Ref(), self);
@@ -105,6 +110,7 @@ class Component {
   void Disable();
 
   GameObject* owner_ = nullptr;  // the owning object outlives its components
+  ComponentTypeId concrete_type_ = kUnnumberedComponentType;
   bool enabled_ = true;
   bool live_ = false;
   bool awakened_ = false;

@@ -39,11 +39,13 @@ void GameObject::SetParent(GameObject* parent) {
     if (p == this) return;  // never under its own subtree
   }
   std::shared_ptr<GameObject> self = shared_from_this();
+  if (parent_ != nullptr) parent_->MarkLayoutDirtyUpToRoot();
   auto& from = parent_ != nullptr ? parent_->children_ : scene_->roots_;
   std::erase(from, self);
   parent_ = parent;
   auto& to = parent_ != nullptr ? parent_->children_ : scene_->roots_;
   to.push_back(self);
+  MarkLayoutDirtyUpToRoot();
   scene_->RefreshActivation(*this);
 }
 
@@ -62,6 +64,7 @@ void GameObject::SetSiblingIndex(std::size_t index) {
   list.erase(list.begin() + static_cast<std::ptrdiff_t>(from));
   index = std::min(index, list.size());
   list.insert(list.begin() + static_cast<std::ptrdiff_t>(index), self);
+  MarkLayoutDirtyUpToRoot();
 }
 
 bool GameObject::activeInHierarchy() const {
@@ -74,6 +77,7 @@ bool GameObject::activeInHierarchy() const {
 void GameObject::SetActive(bool active) {
   if (active_self_ == active) return;
   active_self_ = active;
+  MarkLayoutDirtyUpToRoot();
   scene_->RefreshActivation(*this);
 }
 
@@ -82,9 +86,7 @@ Vec2 GameObject::position() const {
   return parent_->TransformPoint(local_position_);
 }
 
-void GameObject::SetPosition(Vec2 world) {
-  local_position_ = parent_ == nullptr ? world : parent_->InverseTransformPoint(world);
-}
+void GameObject::SetPosition(Vec2 world) { SetLocalPosition(parent_ == nullptr ? world : parent_->InverseTransformPoint(world)); }
 
 Vec2 GameObject::lossyScale() const {
   Vec2 s = local_scale_;
@@ -117,6 +119,7 @@ void GameObject::Attach(std::unique_ptr<Component> component) {
   component->owner_ = this;
   Component& ref = *component;
   components_.push_back(std::move(component));
+  MarkLayoutDirtyUpToRoot();
   scene_->Register(ref);
 }
 

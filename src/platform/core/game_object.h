@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "platform/core/component.h"
+#include "platform/core/component_as.h"
 #include "platform/core/math.h"
 #include "platform/core/object_ref.h"
 
@@ -52,9 +53,15 @@ class GameObject : public std::enable_shared_from_this<GameObject> {
 
   // Transform. Positions and scales are local to the parent; world values compose the chain.
   Vec2 localPosition() const { return local_position_; }
-  void SetLocalPosition(Vec2 p) { local_position_ = p; }
+  void SetLocalPosition(Vec2 p) {
+    if (!(p == local_position_)) MarkLayoutDirty();
+    local_position_ = p;
+  }
   Vec2 localScale() const { return local_scale_; }
-  void SetLocalScale(Vec2 s) { local_scale_ = s; }
+  void SetLocalScale(Vec2 s) {
+    if (!(s == local_scale_)) MarkLayoutDirty();
+    local_scale_ = s;
+  }
   float localRotation() const { return local_rotation_; }  // degrees, counter-clockwise
   void SetLocalRotation(float degrees) { local_rotation_ = degrees; }
   Vec2 position() const;
@@ -69,13 +76,14 @@ class GameObject : public std::enable_shared_from_this<GameObject> {
   T& AddComponent(Args&&... args) {
     auto component = std::make_unique<T>(std::forward<Args>(args)...);
     T& ref = *component;
+    component->concrete_type_ = ComponentTypeOf<T>();
     Attach(std::move(component));
     return ref;
   }
   template <class T>
   T* GetComponent() const {
     for (const auto& c : components_) {
-      if (auto* t = dynamic_cast<T*>(c.get())) return t;
+      if (auto* t = ComponentAs<T>(*c)) return t;
     }
     return nullptr;
   }
@@ -83,7 +91,7 @@ class GameObject : public std::enable_shared_from_this<GameObject> {
   std::vector<T*> GetComponents() const {
     std::vector<T*> out;
     for (const auto& c : components_) {
-      if (auto* t = dynamic_cast<T*>(c.get())) out.push_back(t);
+      if (auto* t = ComponentAs<T>(*c)) out.push_back(t);
     }
     return out;
   }
@@ -113,6 +121,30 @@ class GameObject : public std::enable_shared_from_this<GameObject> {
   }
   void SendMessage(std::string_view name) { Deliver(name, std::type_index(typeid(void)), nullptr); }
 
+  // What the UI's layout has not seen yet. Whatever can move a UI rectangle marks its object:
+  // the transform, being shown or hidden, the children and their order, components coming,
+  // going, enabled or disabled, and the rectangle's own fields. The mark climbs toward the root,
+  // so a layout pass finds every changed object from the top and skips the subtrees left clean.
+  // A value change stops climbing at the first object already marked: the marks above it are
+  // still there, or it sits under an object the layout does not enter (hidden, no rectangle, a
+  // canvas of its own), and entering one again is a structural change that climbs to the root.
+  void MarkLayoutDirty() {
+    layout_dirty_ = true;
+    for (GameObject* o = this; o != nullptr && !o->layout_subtree_dirty_; o = o->parent_) {
+      o->layout_subtree_dirty_ = true;
+    }
+  }
+  void MarkLayoutDirtyUpToRoot() {
+    layout_dirty_ = true;
+    for (GameObject* o = this; o != nullptr; o = o->parent_) o->layout_subtree_dirty_ = true;
+  }
+  bool layoutDirty() const { return layout_dirty_; }
+  bool layoutSubtreeDirty() const { return layout_subtree_dirty_; }
+  void ClearLayoutDirty() {
+    layout_dirty_ = false;
+    layout_subtree_dirty_ = false;
+  }
+
   // Removes the object and its subtree at the end of the frame, or after `delay` seconds.
   void Remove(float delay = 0.0f);
   bool IsRemoved() const { return removed_; }
@@ -125,7 +157,7 @@ class GameObject : public std::enable_shared_from_this<GameObject> {
   void CollectInChildren(std::vector<T*>& out, bool include_hidden) const {
     if (!include_hidden && !activeInHierarchy()) return;
     for (const auto& c : components_) {
-      if (auto* t = dynamic_cast<T*>(c.get())) out.push_back(t);
+      if (auto* t = ComponentAs<T>(*c)) out.push_back(t);
     }
     for (const auto& child : children_) child->CollectInChildren<T>(out, include_hidden);
   }
@@ -144,6 +176,9 @@ class GameObject : public std::enable_shared_from_this<GameObject> {
   float local_rotation_ = 0.0f;
   bool active_self_ = true;
   bool removed_ = false;
+  // New objects have never been laid out.
+  bool layout_dirty_ = true;
+  bool layout_subtree_dirty_ = true;
 };
 
 }  // namespace engine

@@ -117,6 +117,7 @@ GameObject& Scene::CreateObject(std::string name, GameObject* parent) {
   } else {
     roots_.push_back(std::move(object));
   }
+  ref.MarkLayoutDirtyUpToRoot();
   if (build_depth_ > 0) pending_wake_.push_back(ref.Ref());
   return ref;
 }
@@ -206,6 +207,7 @@ void Scene::DisableSubtree(GameObject& object) {
 void Scene::MarkRemoved(GameObject& object) {
   if (object.removed_) return;
   object.removed_ = true;
+  object.MarkLayoutDirtyUpToRoot();
   removals_.push_back(object.Ref());
   for (auto& child : object.children_) MarkRemoved(*child);
 }
@@ -214,6 +216,7 @@ void Scene::DestroyObject(GameObject& object) {
   DisableSubtree(object);
   DestroyComponents(object);
   std::shared_ptr<GameObject> keep = object.shared_from_this();
+  if (object.parent_ != nullptr) object.parent_->MarkLayoutDirtyUpToRoot();
   auto& siblings = object.parent_ != nullptr ? object.parent_->children_ : roots_;
   std::erase(siblings, keep);
   // `keep` goes out of scope here: the subtree and its components are freed.

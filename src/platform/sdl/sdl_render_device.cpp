@@ -228,27 +228,29 @@ SDL_Texture* SdlRenderDevice::Scaled(std::uint32_t id, const Picture& picture, c
       src.y + src.h > picture.height) {
     return nullptr;
   }
-  SurfacePtr out(SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, SDL_PIXELFORMAT_ARGB8888));
-  if (!out) return nullptr;
+  // Scaled straight into the texture's own pixels: no surface in between to fill, copy and
+  // free, which for a picture across the window was most of the first frame.
+  TexturePtr texture(SDL_CreateTexture(renderer_.get(), SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STREAMING, w, h));
+  if (!texture) return nullptr;
+  void* locked = nullptr;
+  int out_pitch = 0;
+  if (SDL_LockTexture(texture.get(), nullptr, &locked, &out_pitch) != 0) return nullptr;
   const SDL_Surface& in = *picture.pixels;
   SDL_LockSurface(picture.pixels.get());
-  SDL_LockSurface(out.get());
   const auto* in_pixels = static_cast<const std::uint8_t*>(in.pixels);
-  auto* out_pixels = static_cast<std::uint8_t*>(out->pixels);
+  auto* out_pixels = static_cast<std::uint8_t*>(locked);
   for (int y = 0; y < h; ++y) {
     const int dy = flip_y ? h - 1 - y : y;
     const int sy = src.y + static_cast<int>(static_cast<long long>(dy) * src.h / h);
     const auto* in_row = reinterpret_cast<const std::uint32_t*>(in_pixels + static_cast<std::ptrdiff_t>(sy) * in.pitch);
-    auto* out_row = reinterpret_cast<std::uint32_t*>(out_pixels + static_cast<std::ptrdiff_t>(y) * out->pitch);
+    auto* out_row = reinterpret_cast<std::uint32_t*>(out_pixels + static_cast<std::ptrdiff_t>(y) * out_pitch);
     for (int x = 0; x < w; ++x) {
       const int dx = flip_x ? w - 1 - x : x;
       out_row[x] = in_row[src.x + static_cast<int>(static_cast<long long>(dx) * src.w / w)];
     }
   }
-  SDL_UnlockSurface(out.get());
   SDL_UnlockSurface(picture.pixels.get());
-  TexturePtr texture(SDL_CreateTextureFromSurface(renderer_.get(), out.get()));
-  if (!texture) return nullptr;
+  SDL_UnlockTexture(texture.get());
   SDL_SetTextureBlendMode(texture.get(), SDL_BLENDMODE_BLEND);
   SDL_Texture* raw = texture.get();
   scaled_.emplace(key, std::move(texture));

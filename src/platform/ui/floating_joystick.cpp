@@ -42,7 +42,7 @@ void FloatingJoystick::SetHandle(UiRect& handle) {
 
 float FloatingJoystick::Radius() const {
   const UiRect* bg = background_.Get();
-  const float r = bg != nullptr ? 0.5f * std::min(bg->size_delta.x, bg->size_delta.y) : 100.0f;
+  const float r = bg != nullptr ? 0.5f * std::min(bg->size_delta.get().x, bg->size_delta.get().y) : 100.0f;
   return r * handle_range;
 }
 

@@ -12,15 +12,15 @@ void ScrollList::Awake() {
 
 void ScrollList::SetContent(UiRect& content) {
   content_ = content.RefAs(&content);
+  gameObject().MarkLayoutDirty();
   // Scroll 0 shows the content's top-left corner at the viewport's; a content stretched across
   // the viewport's width stays stretched.
   content.pivot = {0.0f, 0.0f};
-  content.anchor_min.y = 0.0f;
-  content.anchor_max.y = 0.0f;
-  if (content.anchor_min.x == content.anchor_max.x) {
-    content.anchor_min.x = 0.0f;
-    content.anchor_max.x = 0.0f;
-  }
+  const Vec2 anchor_min = content.anchor_min;
+  const Vec2 anchor_max = content.anchor_max;
+  const bool stretched = anchor_min.x != anchor_max.x;
+  content.anchor_min = {stretched ? anchor_min.x : 0.0f, 0.0f};
+  content.anchor_max = {stretched ? anchor_max.x : 0.0f, 0.0f};
   Apply();
 }
 

@@ -2,6 +2,7 @@
 
 #include "platform/core/math.h"
 #include "platform/core/object_ref.h"
+#include "platform/ui/layout_value.h"
 #include "platform/ui/ui_rect.h"
 #include "platform/ui/ui_widget.h"
 
@@ -13,8 +14,8 @@ namespace engine {
 // The content is anchored to the viewport's top-left; its local position is minus the scroll.
 class ScrollList : public UiWidget {
  public:
-  bool vertical = true;
-  bool horizontal = false;
+  LayoutValue<bool> vertical{*this, true};
+  LayoutValue<bool> horizontal{*this, false};
   float wheel_step = 80.0f;  // canvas units per wheel notch
 
   // The content rectangle, a child of this object. When none is set, the first child with a

@@ -47,12 +47,12 @@ void Slider::FollowPointer(Vec2 canvas_position) {
 void Slider::ShowValue() {
   const float t = NormalizedValue();
   if (UiRect* fill = fill_.Get()) {
-    fill->anchor_min = {0.0f, fill->anchor_min.y};
-    fill->anchor_max = {t, fill->anchor_max.y};
+    fill->anchor_min = {0.0f, fill->anchor_min.get().y};
+    fill->anchor_max = {t, fill->anchor_max.get().y};
   }
   if (UiRect* handle = handle_.Get()) {
-    handle->anchor_min = {t, handle->anchor_min.y};
-    handle->anchor_max = {t, handle->anchor_max.y};
+    handle->anchor_min = {t, handle->anchor_min.get().y};
+    handle->anchor_max = {t, handle->anchor_max.get().y};
   }
 }
 

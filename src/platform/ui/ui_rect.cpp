@@ -34,20 +34,25 @@ void UiRect::Stretch(float left, float top, float right, float bottom) {
 }
 
 void UiRect::SetSizeWithCurrentAnchors(Vec2 size, Vec2 parent_size) {
-  size_delta = {size.x - (anchor_max.x - anchor_min.x) * parent_size.x,
-                size.y - (anchor_max.y - anchor_min.y) * parent_size.y};
+  const Vec2 lo = anchor_min;
+  const Vec2 hi = anchor_max;
+  size_delta = {size.x - (hi.x - lo.x) * parent_size.x, size.y - (hi.y - lo.y) * parent_size.y};
 }
 
 UiPlacement UiRect::PlaceIn(const UiPlacement& parent) const {
-  const Vec2 amin{anchor_min.x * parent.size.x, anchor_min.y * parent.size.y};
-  const Vec2 amax{anchor_max.x * parent.size.x, anchor_max.y * parent.size.y};
-  const Vec2 size{amax.x - amin.x + size_delta.x, amax.y - amin.y + size_delta.y};
+  const Vec2 lo = anchor_min;
+  const Vec2 hi = anchor_max;
+  const Vec2 pv = pivot;
+  const Vec2 delta = size_delta;
+  const Vec2 amin{lo.x * parent.size.x, lo.y * parent.size.y};
+  const Vec2 amax{hi.x * parent.size.x, hi.y * parent.size.y};
+  const Vec2 size{amax.x - amin.x + delta.x, amax.y - amin.y + delta.y};
   const Vec2 position = anchoredPosition();
-  const Vec2 pivot_point{amin.x + (amax.x - amin.x) * pivot.x + position.x,
-                         amin.y + (amax.y - amin.y) * pivot.y + position.y};
+  const Vec2 pivot_point{amin.x + (amax.x - amin.x) * pv.x + position.x,
+                         amin.y + (amax.y - amin.y) * pv.y + position.y};
   const Vec2 s = gameObject().localScale();
   // The pivot stays put while the rectangle scales about it.
-  const Vec2 top_left{pivot_point.x - pivot.x * size.x * s.x, pivot_point.y - pivot.y * size.y * s.y};
+  const Vec2 top_left{pivot_point.x - pv.x * size.x * s.x, pivot_point.y - pv.y * size.y * s.y};
   UiPlacement out;
   out.origin = parent.ToCanvas(top_left);
   out.scale = {parent.scale.x * s.x, parent.scale.y * s.y};

@@ -3,6 +3,7 @@
 #include "platform/core/component.h"
 #include "platform/core/math.h"
 #include "platform/render/render_device.h"
+#include "platform/ui/layout_value.h"
 
 namespace engine {
 
@@ -31,10 +32,10 @@ struct UiPlacement {
 // scaling the object moves or scales its rectangle and everything under it.
 class UiRect : public Component {
  public:
-  Vec2 anchor_min{0.5f, 0.5f};
-  Vec2 anchor_max{0.5f, 0.5f};
-  Vec2 pivot{0.5f, 0.5f};
-  Vec2 size_delta{100.0f, 100.0f};
+  LayoutValue<Vec2> anchor_min{*this, {0.5f, 0.5f}};
+  LayoutValue<Vec2> anchor_max{*this, {0.5f, 0.5f}};
+  LayoutValue<Vec2> pivot{*this, {0.5f, 0.5f}};
+  LayoutValue<Vec2> size_delta{*this, {100.0f, 100.0f}};
   // Children show, and catch the pointer, only inside this rectangle (scroll viewports).
   bool clip_children = false;
 

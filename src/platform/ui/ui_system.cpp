@@ -34,8 +34,8 @@ bool CatchesPointer(const GameObject& object) {
   for (std::size_t i = 0; i < object.ComponentCount(); ++i) {
     Component& c = object.ComponentAt(i);
     if (!c.isActiveAndEnabled()) continue;
-    if (dynamic_cast<UiWidget*>(&c) != nullptr) return true;
-    if (auto* g = dynamic_cast<UiGraphic*>(&c); g != nullptr && g->raycast_target) return true;
+    if (ComponentAs<UiWidget>(c) != nullptr) return true;
+    if (auto* g = ComponentAs<UiGraphic>(c); g != nullptr && g->raycast_target) return true;
   }
   return false;
 }
@@ -109,18 +109,33 @@ TextMeasure UiSystem::Measure() const {
 // Layout ----------------------------------------------------------------------------------------
 
 void UiSystem::LayoutAll() {
-  for (Canvas* canvas : OrderedCanvases()) LayoutNode(canvas->gameObject(), Canvas::RootPlacement());
+  for (Canvas* canvas : OrderedCanvases()) {
+    LayoutNode(canvas->gameObject(), Canvas::RootPlacement(), always_from_scratch_);
+  }
 }
 
-void UiSystem::LayoutNode(GameObject& object, const UiPlacement& parent) {
+void UiSystem::LayoutAllFromScratch() {
+  for (Canvas* canvas : OrderedCanvases()) LayoutNode(canvas->gameObject(), Canvas::RootPlacement(), true);
+}
+
+// `forced`: the parent's rectangle moved, so everything under it is placed again. Otherwise only
+// the marked objects and the paths down to them are visited. The marks are cleared before the
+// object is laid out: what the layout itself moves (grid cells, a scrolled content) is marked
+// again and looked at once more in the next pass, which finds it in place and leaves it clean.
+void UiSystem::LayoutNode(GameObject& object, const UiPlacement& parent, bool forced) {
+  if (!forced && !object.layoutSubtreeDirty()) return;
+  const bool changed = forced || object.layoutDirty();
+  object.ClearLayoutDirty();
   const bool root = object.GetComponent<Canvas>() != nullptr;
   const UiRect* rect = object.GetComponent<UiRect>();
   if (!root && rect == nullptr) return;
   if (GridLayout* grid = Live(object.GetComponent<GridLayout>())) grid->Arrange(parent.size);
+  // A grid sizing its own rectangle just now moves everything under it too.
+  const bool children_forced = changed || object.layoutDirty();
   const UiPlacement self = root ? Canvas::RootPlacement() : rect->PlaceIn(parent);
   for (std::size_t i = 0; i < object.ChildCount(); ++i) {
     GameObject& child = object.Child(i);
-    if (Shown(child) && !StartsOwnCanvas(child)) LayoutNode(child, self);
+    if (Shown(child) && !StartsOwnCanvas(child)) LayoutNode(child, self, children_forced);
   }
   // After the children: the content's size is known now.
   if (ScrollList* list = Live(object.GetComponent<ScrollList>())) list->Refresh(self);
@@ -144,7 +159,7 @@ void UiSystem::DrawNode(GameObject& object, const UiPlacement& parent, UiPainter
   if (!root && rect == nullptr) return;
   const UiPlacement self = root ? Canvas::RootPlacement() : rect->PlaceIn(parent);
   for (std::size_t i = 0; i < object.ComponentCount(); ++i) {
-    if (auto* g = Live(dynamic_cast<UiGraphic*>(&object.ComponentAt(i)))) g->Draw(painter, self);
+    if (auto* g = Live(ComponentAs<UiGraphic>(object.ComponentAt(i)))) g->Draw(painter, self);
   }
   const bool clips = rect != nullptr && rect->clip_children;
   if (clips) {
@@ -212,7 +227,7 @@ void UiSystem::BeginPress(const PointerState& p, Capture& capture) {
   UiWidget* target = nullptr;
   for (GameObject* o = TopMostAt(p.press_position); o != nullptr && target == nullptr; o = o->parent()) {
     for (std::size_t i = 0; i < o->ComponentCount() && target == nullptr; ++i) {
-      auto* w = Live(dynamic_cast<UiWidget*>(&o->ComponentAt(i)));
+      auto* w = Live(ComponentAs<UiWidget>(o->ComponentAt(i)));
       // A widget another finger holds keeps that finger; this press goes nowhere.
       if (w != nullptr && HeldByAnother(*w, capture)) return;
       if (w != nullptr && w->OnPointerDown(event)) target = w;
@@ -227,7 +242,7 @@ void UiSystem::BeginPress(const PointerState& p, Capture& capture) {
   // A button inside a scroll list: the list takes over if the pointer moves far enough.
   for (GameObject* o = target->gameObject().parent(); o != nullptr; o = o->parent()) {
     for (std::size_t i = 0; i < o->ComponentCount(); ++i) {
-      auto* w = Live(dynamic_cast<UiWidget*>(&o->ComponentAt(i)));
+      auto* w = Live(ComponentAs<UiWidget>(o->ComponentAt(i)));
       if (w != nullptr && w->HandlesDrag()) {
         capture.drag_parent = w->RefAs(w);
         return;
@@ -252,7 +267,7 @@ void UiSystem::Scroll(const PointerState& mouse) {
   bool used = false;
   for (GameObject* o = TopMostAt(mouse.position); o != nullptr && !used; o = o->parent()) {
     for (std::size_t i = 0; i < o->ComponentCount() && !used; ++i) {
-      auto* w = Live(dynamic_cast<UiWidget*>(&o->ComponentAt(i)));
+      auto* w = Live(ComponentAs<UiWidget>(o->ComponentAt(i)));
       used = w != nullptr && w->OnScroll(mouse.wheel);
     }
   }
@@ -326,7 +341,8 @@ bool UiSystem::PointerHeld() const {
 }
 
 bool UiSystem::WantsTextInput() const {
-  const auto* input = dynamic_cast<const TextInput*>(Live(focused_.Get()));
+  UiWidget* widget = Live(focused_.Get());
+  const auto* input = widget != nullptr ? ComponentAs<const TextInput>(*widget) : nullptr;
   return input != nullptr && input->focused();
 }
 

@@ -45,8 +45,13 @@ class UiSystem : public SceneService, public CanvasPass {
   void AddCanvas(Canvas& canvas);
   void RemoveCanvas(Canvas& canvas);
 
-  // Places grids and clamps scroll lists; runs before the pointer is handed out and before drawing.
+  // Places grids and clamps scroll lists where anything changed since the last pass; runs before
+  // the pointer is handed out and before drawing.
   void LayoutAll();
+  // The same over every shown object, changed or not: what LayoutAll must always end up equal to.
+  void LayoutAllFromScratch();
+  // Makes every pass of this scene's UI one from scratch, to hold the incremental one against.
+  void SetAlwaysFromScratch(bool on) { always_from_scratch_ = on; }
   // Hands this frame's pointers (the mouse and every finger) to the widgets.
   void RoutePointer();
 
@@ -83,7 +88,7 @@ class UiSystem : public SceneService, public CanvasPass {
     ComponentRef<UiWidget> drag_parent;  // the scroll list that takes over once the pointer moves
   };
   std::vector<Canvas*> OrderedCanvases();
-  void LayoutNode(GameObject& object, const UiPlacement& parent);
+  void LayoutNode(GameObject& object, const UiPlacement& parent, bool forced);
   void DrawNode(GameObject& object, const UiPlacement& parent, UiPainter& painter);
   void HitNode(GameObject& object, const UiPlacement& parent, const RectF* clip, Vec2 point, Hit& hit);
   void RouteOne(const PointerState& p, Capture& capture);
@@ -100,6 +105,7 @@ class UiSystem : public SceneService, public CanvasPass {
   std::vector<Capture> captures_;
   ComponentRef<UiWidget> focused_;  // the widget the last press went to
   UiFocus focus_;
+  bool always_from_scratch_ = false;
 };
 
 }  // namespace engine

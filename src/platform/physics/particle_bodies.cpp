@@ -295,30 +295,20 @@ void ParticleBodies::Advance(Particle& particle, const b2World& world, float dt,
     const float foot = to.x + particle.foot.x;
     const bool over = !particle.round_bottom ||
                       (foot_at_start >= piece.bounds.lowerBound.x && foot_at_start <= piece.bounds.upperBound.x);
-    const Vec2 centre_at_start = particle.stepped_from + particle.foot;
-    if (!over && v.y <= 0.0f && centre_at_start.y >= top) {
-      // Round past the edge: it meets the corner as Box2D's contact does, from where the step
-      // began. What of its speed (the walk by hand included) runs into the corner goes; the rest
-      // carries it round and off.
-      const float outwards = foot < piece.bounds.lowerBound.x ? -1.0f : 1.0f;
-      const Vec2 corner{outwards < 0.0f ? piece.bounds.lowerBound.x : piece.bounds.upperBound.x, top};
+    if (!over && v.y <= 0.0f && bottom >= top - kTolerance) {
+      // Round past the edge: held on the corner while it is under the round part.
+      const float past = foot < piece.bounds.lowerBound.x ? piece.bounds.lowerBound.x - foot : foot - piece.bounds.upperBound.x;
       const float r = particle.foot_radius;
-      const float reach = r + gap;
-      Vec2 normal = centre_at_start - corner;
-      const float distance = std::sqrt(normal.x * normal.x + normal.y * normal.y);
-      if (distance > 0.0f && distance < reach + b2_linearSlop) {
-        normal = normal * (1.0f / distance);
-        const float walk = (particle.position.x - particle.stepped_from.x) / dt;
-        const float approach = (v.x + walk) * normal.x + v.y * normal.y;
-        if (approach < 0.0f) {
-          const Vec2 taken = normal * approach;
-          v = v - taken;
-          to = to - taken * dt;
+      if (past < r) {
+        const float held = top + gap + std::sqrt(r * r - past * past) - particle.foot.y;
+        if (to.y < held) {
+          to.y = held;
+          v.y = 0.0f;
+          // Gravity along the curve pushes it outwards.
+          const float outwards = foot < piece.bounds.lowerBound.x ? -1.0f : 1.0f;
+          v.x += outwards * -gravity.y * rigidbody.gravity_scale_ * (past / r) * dt;
+          rounding = true;
         }
-        rounding = true;
-        // Pushed out of the corner, not into it: held on it while it is under the round part.
-        const float past = outwards < 0.0f ? corner.x - foot : foot - corner.x;
-        if (past < r) to.y = std::max(to.y, top + gap + std::sqrt(r * r - past * past) - particle.foot.y);
       }
       continue;
     }

@@ -55,8 +55,8 @@ pin() { taskset -c "$cpus" "$@"; }
 # swinging and jumping for the whole run.
 hunt_script() {
   awk -v seconds="$1" 'BEGIN {
-    printf "wait 0.5\nclick Canvas/Popups/TutorialPopup/CloseButton\nwait 5\nclick Canvas/Dialogs/UpdateDialog/OkButton\nwait 0.2\n"
-    t = 5.7
+    printf "wait 0.5\nclick Canvas/Popups/TutorialPopup/CloseButton\nwait 5.3\nclick Canvas/Dialogs/UpdateDialog/OkButton\nwait 0.2\n"
+    t = 6.0
     for (round = 0; t < seconds; ++round) {
       way = (int(round / 2) % 2 == 0) ? "Left" : "Right"
       printf "hold %s\nwait 1.0\nrelease %s\n", way, way
@@ -86,14 +86,22 @@ print(f"{sys.argv[2]}\thunt drops on the ground at the end\t{run['drops_at_end']
 EOF
 }
 
+# A hunt that did not play to its end measures nothing: say so instead of a table with holes.
+failed_run() {  # build folder, exit code
+  echo "figures: $1/dotori --headless ended with exit code $2:" >&2
+  tail -n 5 "$work/run.log" >&2
+  exit 1
+}
+
 profiled_run() {  # build index, build folder
   local data=$work/data-$1
   rm -rf "$data" && mkdir -p "$data"
   /usr/bin/time -f '%M' -o "$work/rss-minute" taskset -c "$cpus" "$2/dotori" --headless --seconds 60 --seed 2 \
-    --script "$work/hunt-minute.txt" --data-dir "$data" >/dev/null 2>&1
+    --script "$work/hunt-minute.txt" --data-dir "$data" >"$work/run.log" 2>&1 || failed_run "$2" $?
   rm -rf "$data" && mkdir -p "$data"
   /usr/bin/time -f '%M' -o "$work/rss-end" taskset -c "$cpus" "$2/dotori" --headless --seconds "$seconds" --seed 2 \
-    --script "$work/hunt.txt" --data-dir "$data" --profile "$work/profile.txt" >/dev/null 2>&1
+    --script "$work/hunt.txt" --data-dir "$data" --profile "$work/profile.txt" >"$work/run.log" 2>&1 ||
+    failed_run "$2" $?
   read -r p50 p99 max < <(awk '$1 == "frame" && $2 == "p50" { print $3, $5, $7; exit }' "$work/profile.txt")
   [[ -n ${p50:-} ]] || { echo "figures: $2/dotori wrote no frame profile" >&2; cat "$work/profile.txt" >&2; exit 1; }
   record "$1" "headless frame p50, ms (--profile)" "$p50"

@@ -147,6 +147,11 @@ void ParticleBodies::Attach(BodyBinding& binding, Collider2D& collider, const Co
       piece.foot = shape.center;
       piece.foot_radius = shape.radius;
     }
+    if (shape.kind == ColliderShape::Kind::Box && (!piece.has_underside || low.y < piece.underside_low.y)) {
+      piece.has_underside = true;
+      piece.underside_low = low;
+      piece.underside_high = high;
+    }
     piece.low = first ? low : Vec2{std::min(piece.low.x, low.x), std::min(piece.low.y, low.y)};
     piece.high = first ? high : Vec2{std::max(piece.high.x, high.x), std::max(piece.high.y, high.y)};
     first = false;
@@ -175,6 +180,9 @@ void ParticleBodies::Refit(Particle& particle) {
       particle.round_bottom = piece.round_bottom;
       particle.foot = piece.foot;
       particle.foot_radius = piece.foot_radius;
+      particle.has_underside = piece.has_underside;
+      particle.underside_low = piece.underside_low;
+      particle.underside_high = piece.underside_high;
     }
     particle.low = first ? piece.low : Vec2{std::min(particle.low.x, piece.low.x), std::min(particle.low.y, piece.low.y)};
     particle.high = first ? piece.high : Vec2{std::max(particle.high.x, piece.high.x), std::max(particle.high.y, piece.high.y)};
@@ -182,7 +190,10 @@ void ParticleBodies::Refit(Particle& particle) {
     particle.friction = std::max(particle.friction, std::isfinite(friction) ? std::max(friction, 0.0f) : 0.0f);
     first = false;
   }
-  if (first) particle.low = particle.high = {};
+  if (first) {
+    particle.low = particle.high = {};
+    particle.has_underside = false;
+  }
   widest_half_ = std::max({widest_half_, std::fabs(particle.low.x), std::fabs(particle.high.x)});
   Wake(particle);
 }
@@ -285,6 +296,8 @@ void ParticleBodies::Advance(Particle& particle, const b2World& world, float dt,
   float landing = 0.0f;
   const float gap = particle.round_bottom ? kRoundRestingGap : kRestingGap;
   bool rounding = false;
+  bool on_underside = false;
+  float underside_held = 0.0f;
   const float bottom = from.y + low.y;
   // Whether the round part is over a piece is judged where the step began: a walk by hand past
   // an edge leaves the body carried for that step, as Box2D's contact from before the step does.
@@ -295,6 +308,15 @@ void ParticleBodies::Advance(Particle& particle, const b2World& world, float dt,
     const float foot = to.x + particle.foot.x;
     const bool over = !particle.round_bottom ||
                       (foot_at_start >= piece.bounds.lowerBound.x && foot_at_start <= piece.bounds.upperBound.x);
+    // Come down past the round part, the box above it lands on the corner.
+    if (!over && v.y <= 0.0f && particle.round_bottom && particle.has_underside &&
+        !Apart(to.x + particle.underside_low.x, to.x + particle.underside_high.x, piece.bounds.lowerBound.x,
+               piece.bounds.upperBound.x) &&
+        from.y + particle.underside_low.y >= top - kTolerance && to.y + particle.underside_low.y <= top + kRestingGap) {
+      const float held = top + kRestingGap - particle.underside_low.y;
+      if (!on_underside || held > underside_held) underside_held = held;
+      on_underside = true;
+    }
     if (!over && v.y <= 0.0f && bottom >= top - kTolerance) {
       // Round past the edge: held on the corner while it is under the round part.
       const float past = foot < piece.bounds.lowerBound.x ? piece.bounds.lowerBound.x - foot : foot - piece.bounds.upperBound.x;
@@ -322,6 +344,11 @@ void ParticleBodies::Advance(Particle& particle, const b2World& world, float dt,
       to.y = std::min(to.y, std::max(from.y, piece.bounds.lowerBound.y - kRestingGap - high.y));
       v.y = 0.0f;
     }
+  }
+  if (carrier == nullptr && on_underside && to.y <= underside_held) {
+    to.y = underside_held;
+    v.y = 0.0f;
+    rounding = true;
   }
   if (carrier != nullptr) {
     to.y = landing + gap - low.y;

@@ -25,6 +25,11 @@ struct ParticlePiece {
   bool round_bottom = false;
   Vec2 foot{};  // the round part's centre
   float foot_radius = 0.0f;
+  // A capsule's middle box: past the corner it is what the body comes down on, its underside
+  // standing on the corner until it is past it too.
+  bool has_underside = false;
+  Vec2 underside_low{};
+  Vec2 underside_high{};
 };
 
 // A static, solid piece of the map that a particle may meet.
@@ -51,6 +56,9 @@ struct Particle {
   bool round_bottom = false;  // of its lowest solid piece
   Vec2 foot{};
   float foot_radius = 0.0f;
+  bool has_underside = false;  // of its lowest solid piece
+  Vec2 underside_low{};
+  Vec2 underside_high{};
   bool resting = false;
   std::size_t index = 0;   // in the list of all particles
   std::int32_t column = 0;

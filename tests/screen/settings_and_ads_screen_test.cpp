@@ -17,26 +17,16 @@
 #include <string>
 
 #include "scene/hud_layout.h"
+#include "support/screen_support.h"
 
 namespace {
 
 namespace fs = std::filesystem;
 
-struct SurfaceFree {
-  void operator()(SDL_Surface* s) const { SDL_FreeSurface(s); }
-};
-using Surface = std::unique_ptr<SDL_Surface, SurfaceFree>;
+using screen_support::PixelAt;
+using screen_support::Surface;
 
-Surface LoadPng(const fs::path& path) {
-  Surface loaded(IMG_Load(path.c_str()));
-  if (!loaded) return nullptr;
-  return Surface(SDL_ConvertSurfaceFormat(loaded.get(), SDL_PIXELFORMAT_RGBA32, 0));
-}
-
-SDL_Color PixelAt(const SDL_Surface& s, int x, int y) {
-  const std::uint8_t* p = static_cast<const std::uint8_t*>(s.pixels) + y * s.pitch + x * 4;
-  return {p[0], p[1], p[2], p[3]};
-}
+Surface LoadPng(const fs::path& path) { return screen_support::LoadRgba(path.string()); }
 
 // A rectangle of the 1920x1080 canvas in the 1280x720 window.
 SDL_Rect Canvas(int x, int y, int w, int h) { return {x * 2 / 3, y * 2 / 3, w * 2 / 3, h * 2 / 3}; }

@@ -3,10 +3,8 @@
 #include <SDL.h>
 #include <SDL_image.h>
 #include <gtest/gtest.h>
-#include <sys/wait.h>
 #include <unistd.h>
 
-#include <array>
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
@@ -98,16 +96,11 @@ TEST_F(SettingsAndAdsScreenTest, TheSettingsWindowAsksBeforeAResetAndTheAdClipSa
   const std::string command = std::string(DOTORI_EXECUTABLE) + " --seed 5 --dump-state --data-dir " +
                               (folder_ / "data").string() + " --script " + script.string() + " --screenshot " +
                               Shot("reward").string() + " 2>/dev/null";
-  std::string out;
-  FILE* pipe = popen(command.c_str(), "r");
-  ASSERT_NE(pipe, nullptr);
-  std::array<char, 4096> buffer{};
-  for (std::size_t n = 0; (n = fread(buffer.data(), 1, buffer.size(), pipe)) > 0;) out.append(buffer.data(), n);
-  const int status = pclose(pipe);
-  ASSERT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << out;
+  const screen_support::RunResult run = screen_support::RunCommand(command);
+  ASSERT_EQ(run.exit_code, 0) << run.out;
 
   // Watched to the end: the five and five of the kit, the update gift's ten and ten, and three.
-  const nlohmann::json state = nlohmann::json::parse(out);
+  const nlohmann::json state = nlohmann::json::parse(run.out);
   const auto& items = state["records"]["inventory_data"]["item_dict"];
   EXPECT_EQ(items["4"]["count"].get<int>() + items["5"]["count"].get<int>(), 33) << items.dump();
   const std::string shown = state["game"]["shown_windows"].dump();

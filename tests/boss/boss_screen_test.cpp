@@ -47,6 +47,7 @@
 #include "scene/main_scene_paths.h"
 #include "shell/build_config.h"
 #include "shell/game_manager.h"
+#include "support/drawn_window.h"
 #include "support/global_state.h"
 
 namespace dotori {
@@ -96,16 +97,7 @@ class BossScreenTest : public ::testing::Test {
     engine::Input::Reset();
     engine::Random::Seed(17);
     std::string error;
-    engine::SdlWindowOptions options;
-    options.width = kWidth;
-    options.height = kHeight;
-    window_ = engine::SdlWindow::Open(options, error);
-    ASSERT_TRUE(window_) << error;
-    std::unique_ptr<engine::SdlFonts> fonts = engine::SdlFonts::Open(engine::FontPaths{}, error);
-    ASSERT_TRUE(fonts) << error;
-    device_ = engine::SdlRenderDevice::Create(*window_, DOTORI_ASSET_DIR, std::move(fonts), {}, error);
-    ASSERT_TRUE(device_) << error;
-    engine::Graphics::Install(device_, DOTORI_ASSET_DIR);
+    ASSERT_TRUE(test_support::OpenDrawnWindow(kWidth, kHeight, DOTORI_ASSET_DIR, window_, device_, error)) << error;
     engine::AudioDevice::Install(std::make_shared<engine::NullAudioDevice>(DOTORI_ASSET_DIR));
     engine::DeviceServices::Install(std::make_shared<engine::NullDeviceServices>(build_config::OutboundLinks()));
     std::string pattern =

@@ -25,6 +25,8 @@
 #include "shell/build_config.h"
 #include "shell/game_manager.h"
 #include "support/global_state.h"
+#include "support/returning_player_save.h"
+#include "support/screen_support.h"
 #include "support/temp_folder.h"
 
 namespace dotori::items_test {
@@ -32,22 +34,10 @@ namespace {
 
 namespace fs = std::filesystem;
 
-struct SurfaceFree {
-  void operator()(SDL_Surface* s) const { SDL_FreeSurface(s); }
-};
-using Surface = std::unique_ptr<SDL_Surface, SurfaceFree>;
+using screen_support::PixelAt;
+using screen_support::Surface;
 
-Surface Load(const fs::path& path) {
-  SDL_Surface* loaded = IMG_Load(path.c_str());
-  if (loaded == nullptr) return nullptr;
-  return Surface(SDL_ConvertSurfaceFormat(loaded, SDL_PIXELFORMAT_RGBA32, 0));
-}
-
-SDL_Color PixelAt(const SDL_Surface& s, int x, int y) {
-  const auto* row = static_cast<const std::uint8_t*>(s.pixels) + y * s.pitch;
-  const std::uint8_t* p = row + x * 4;
-  return {p[0], p[1], p[2], p[3]};
-}
+Surface Load(const fs::path& path) { return screen_support::LoadRgba(path.string()); }
 
 // How many pixels of a region match.
 template <class F>
@@ -64,21 +54,7 @@ class ItemsScreenTest : public ::testing::Test {
   // A returning player's save: level 120 with a weapon, a helmet and a shield worn, the sword
   // enchanted with both potential sets, scrolls, a book, a random box and a key.
   void PrepareSave() {
-    fs::create_directories(data_);
-    ASSERT_TRUE(SaveStorage::OpenDatabase(data_));
-    engine::AudioDevice::Install(std::make_shared<engine::NullAudioDevice>());
-    engine::DeviceServices::Install(std::make_shared<engine::NullDeviceServices>(build_config::OutboundLinks()));
-    app::RegisterScenes();
-    {
-      engine::Scene scene;
-      ASSERT_TRUE(scene.Load(kMainScene));
-      // The kit, the tutorial put away (it stops the game), then the update gift offered.
-      scene.Tick(1.0f / 60.0f);
-      const std::string tutorial_close = std::string(paths::kPopups) + "/" + paths::kTutorialPopup + "/" + paths::kCloseButton;
-      if (engine::GameObject* o = scene.Find(tutorial_close)) o->GetComponent<engine::Button>()->onClick.Invoke();
-      for (int i = 0; i < 330; ++i) scene.Tick(1.0f / 60.0f);
-      const std::string gift_ok = std::string(paths::kDialogs) + "/" + paths::kUpdateDialog + "/" + paths::kOkButton;
-      if (engine::GameObject* o = scene.Find(gift_ok)) o->GetComponent<engine::Button>()->onClick.Invoke();
+    test_support::PrepareReturningPlayerSave(data_, [] {
       DataManager& data = *DataManager::instance;
       data.player_data.level = 120;
       InventoryData& inventory = data.inventory_data;
@@ -112,11 +88,7 @@ class ItemsScreenTest : public ::testing::Test {
         item.count = count;
         inventory.item_dict.Set(code, item);
       }
-      GameManager::instance->SaveAllData();
-    }
-    SaveStorage::Close();
-    engine::AudioDevice::Install(nullptr);
-    engine::DeviceServices::Install(nullptr);
+    });
   }
 
   int Run(const std::string& script) {

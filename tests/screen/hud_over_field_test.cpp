@@ -18,7 +18,7 @@
 #include <string>
 #include <vector>
 
-#include "screen_support.h"
+#include "support/screen_support.h"
 
 namespace {
 

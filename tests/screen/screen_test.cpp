@@ -18,7 +18,7 @@
 #include <string>
 #include <utility>
 
-#include "screen_support.h"
+#include "support/screen_support.h"
 
 namespace {
 

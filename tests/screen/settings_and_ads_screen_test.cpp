@@ -3,10 +3,8 @@
 #include <SDL.h>
 #include <SDL_image.h>
 #include <gtest/gtest.h>
-#include <sys/wait.h>
 #include <unistd.h>
 
-#include <array>
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
@@ -17,26 +15,16 @@
 #include <string>
 
 #include "scene/hud_layout.h"
+#include "support/screen_support.h"
 
 namespace {
 
 namespace fs = std::filesystem;
 
-struct SurfaceFree {
-  void operator()(SDL_Surface* s) const { SDL_FreeSurface(s); }
-};
-using Surface = std::unique_ptr<SDL_Surface, SurfaceFree>;
+using screen_support::PixelAt;
+using screen_support::Surface;
 
-Surface LoadPng(const fs::path& path) {
-  Surface loaded(IMG_Load(path.c_str()));
-  if (!loaded) return nullptr;
-  return Surface(SDL_ConvertSurfaceFormat(loaded.get(), SDL_PIXELFORMAT_RGBA32, 0));
-}
-
-SDL_Color PixelAt(const SDL_Surface& s, int x, int y) {
-  const std::uint8_t* p = static_cast<const std::uint8_t*>(s.pixels) + y * s.pitch + x * 4;
-  return {p[0], p[1], p[2], p[3]};
-}
+Surface LoadPng(const fs::path& path) { return screen_support::LoadRgba(path.string()); }
 
 // A rectangle of the 1920x1080 canvas in the 1280x720 window.
 SDL_Rect Canvas(int x, int y, int w, int h) { return {x * 2 / 3, y * 2 / 3, w * 2 / 3, h * 2 / 3}; }
@@ -108,16 +96,11 @@ TEST_F(SettingsAndAdsScreenTest, TheSettingsWindowAsksBeforeAResetAndTheAdClipSa
   const std::string command = std::string(DOTORI_EXECUTABLE) + " --seed 5 --dump-state --data-dir " +
                               (folder_ / "data").string() + " --script " + script.string() + " --screenshot " +
                               Shot("reward").string() + " 2>/dev/null";
-  std::string out;
-  FILE* pipe = popen(command.c_str(), "r");
-  ASSERT_NE(pipe, nullptr);
-  std::array<char, 4096> buffer{};
-  for (std::size_t n = 0; (n = fread(buffer.data(), 1, buffer.size(), pipe)) > 0;) out.append(buffer.data(), n);
-  const int status = pclose(pipe);
-  ASSERT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << out;
+  const screen_support::RunResult run = screen_support::RunCommand(command);
+  ASSERT_EQ(run.exit_code, 0) << run.out;
 
   // Watched to the end: the five and five of the kit, the update gift's ten and ten, and three.
-  const nlohmann::json state = nlohmann::json::parse(out);
+  const nlohmann::json state = nlohmann::json::parse(run.out);
   const auto& items = state["records"]["inventory_data"]["item_dict"];
   EXPECT_EQ(items["4"]["count"].get<int>() + items["5"]["count"].get<int>(), 33) << items.dump();
   const std::string shown = state["game"]["shown_windows"].dump();

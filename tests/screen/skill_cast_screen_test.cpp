@@ -33,10 +33,11 @@
 #include "platform/ui/button.h"
 #include "scene/main_scene.h"
 #include "scene/main_scene_paths.h"
-#include "screen/screen_support.h"
+#include "support/screen_support.h"
 #include "shell/build_config.h"
 #include "shell/game_manager.h"
 #include "support/global_state.h"
+#include "support/returning_player_save.h"
 #include "support/temp_folder.h"
 
 namespace dotori::screen_test {
@@ -44,27 +45,17 @@ namespace {
 
 namespace fs = std::filesystem;
 
-struct SurfaceFree {
-  void operator()(SDL_Surface* s) const { SDL_FreeSurface(s); }
-};
-using Surface = std::unique_ptr<SDL_Surface, SurfaceFree>;
+using screen_support::Surface;
 
-Surface Load(const fs::path& path) {
-  SDL_Surface* loaded = IMG_Load(path.c_str());
-  if (loaded == nullptr) return nullptr;
-  Surface converted(SDL_ConvertSurfaceFormat(loaded, SDL_PIXELFORMAT_RGBA32, 0));
-  SDL_FreeSurface(loaded);
-  return converted;
-}
+Surface Load(const fs::path& path) { return screen_support::LoadRgba(path.string()); }
 
 struct Rgb {
   int r, g, b;
 };
 
 Rgb PixelAt(const SDL_Surface& s, int x, int y) {
-  const auto* row = static_cast<const std::uint8_t*>(s.pixels) + y * s.pitch;
-  const std::uint8_t* p = row + x * 4;
-  return {p[0], p[1], p[2]};
+  const SDL_Color c = screen_support::PixelAt(s, x, y);
+  return {c.r, c.g, c.b};
 }
 
 int Distance(Rgb a, Rgb b) { return std::abs(a.r - b.r) + std::abs(a.g - b.g) + std::abs(a.b - b.b); }
@@ -150,30 +141,12 @@ class SkillCastScreenTest : public ::testing::Test {
  protected:
   // A returning player with the given skill codes on buttons 1 to 3 and HP to pay for them.
   void PrepareSave(const fs::path& data, std::array<int, 3> codes) {
-    fs::create_directories(data);
-    ASSERT_TRUE(SaveStorage::OpenDatabase(data));
-    engine::AudioDevice::Install(std::make_shared<engine::NullAudioDevice>());
-    engine::DeviceServices::Install(std::make_shared<engine::NullDeviceServices>(build_config::OutboundLinks()));
-    app::RegisterScenes();
-    {
-      engine::Scene scene;
-      ASSERT_TRUE(scene.Load(kMainScene));
-      // The kit, the tutorial put away (it stops the game), then the update gift offered.
-      scene.Tick(1.0f / 60.0f);
-      const std::string tutorial_close = std::string(paths::kPopups) + "/" + paths::kTutorialPopup + "/" + paths::kCloseButton;
-      if (engine::GameObject* o = scene.Find(tutorial_close)) o->GetComponent<engine::Button>()->onClick.Invoke();
-      for (int i = 0; i < 330; ++i) scene.Tick(1.0f / 60.0f);
-      const std::string gift_ok = std::string(paths::kDialogs) + "/" + paths::kUpdateDialog + "/" + paths::kOkButton;
-      if (engine::GameObject* o = scene.Find(gift_ok)) o->GetComponent<engine::Button>()->onClick.Invoke();
+    test_support::PrepareReturningPlayerSave(data, [codes] {
       PrefsDatabase& prefs = *PrefsDatabase::instance;
       prefs.use_skill01 = codes[0];
       prefs.use_skill02 = codes[1];
       prefs.use_skill03 = codes[2];
-      GameManager::instance->SaveAllData();
-    }
-    SaveStorage::Close();
-    engine::AudioDevice::Install(nullptr);
-    engine::DeviceServices::Install(nullptr);
+    });
   }
 
   // Casts the buttons' skills one after another, waiting out the cool-down between them, with a

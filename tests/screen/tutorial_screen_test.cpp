@@ -3,10 +3,8 @@
 #include <SDL.h>
 #include <SDL_image.h>
 #include <gtest/gtest.h>
-#include <sys/wait.h>
 #include <unistd.h>
 
-#include <array>
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
@@ -16,37 +14,18 @@
 #include <set>
 #include <string>
 
+#include "support/screen_support.h"
+
 namespace {
 
 namespace fs = std::filesystem;
 
 constexpr const char* kNext = "click Canvas/Popups/TutorialPopup/Content/NextButton\nwait 0.3\n";
 
-int RunCommand(const std::string& command, std::string& out) {
-  FILE* pipe = popen(command.c_str(), "r");
-  if (pipe == nullptr) return -1;
-  std::array<char, 4096> buffer{};
-  std::size_t n = 0;
-  while ((n = fread(buffer.data(), 1, buffer.size(), pipe)) > 0) out.append(buffer.data(), n);
-  const int status = pclose(pipe);
-  return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
-}
+using screen_support::PixelAt;
+using screen_support::Surface;
 
-struct SurfaceFree {
-  void operator()(SDL_Surface* s) const { SDL_FreeSurface(s); }
-};
-using Surface = std::unique_ptr<SDL_Surface, SurfaceFree>;
-
-Surface Load(const fs::path& path) {
-  Surface loaded(IMG_Load(path.c_str()));
-  if (!loaded) return nullptr;
-  return Surface(SDL_ConvertSurfaceFormat(loaded.get(), SDL_PIXELFORMAT_RGBA32, 0));
-}
-
-SDL_Color PixelAt(const SDL_Surface& s, int x, int y) {
-  const std::uint8_t* p = static_cast<const std::uint8_t*>(s.pixels) + y * s.pitch + x * 4;
-  return {p[0], p[1], p[2], p[3]};
-}
+Surface Load(const fs::path& path) { return screen_support::LoadRgba(path.string()); }
 
 bool Near(SDL_Color c, SDL_Color want, int tolerance = 12) {
   return std::abs(c.r - want.r) <= tolerance && std::abs(c.g - want.g) <= tolerance && std::abs(c.b - want.b) <= tolerance;
@@ -101,12 +80,11 @@ TEST_F(TutorialScreenTest, TheFirstLaunchShowsTheTutorialOverTheLoadingPanelThen
             "\nwait 2\nscreenshot " + Shot("field").string() + "\n";
   const fs::path script_path = folder_ / "first_launch.script";
   std::ofstream(script_path) << script;
-  std::string out;
-  const int code = RunCommand(std::string(DOTORI_EXECUTABLE) + " --seed 3 --width 1920 --height 1080 --dump-state --data-dir " +
-                           (folder_ / "data").string() + " --script " + script_path.string() + " 2>/dev/null",
-                       out);
-  ASSERT_EQ(code, 0) << out;
-  const auto state = nlohmann::json::parse(out);
+  const screen_support::RunResult run = screen_support::RunCommand(
+      std::string(DOTORI_EXECUTABLE) + " --seed 3 --width 1920 --height 1080 --dump-state --data-dir " +
+      (folder_ / "data").string() + " --script " + script_path.string() + " 2>/dev/null");
+  ASSERT_EQ(run.exit_code, 0) << run.out;
+  const auto state = nlohmann::json::parse(run.out);
   EXPECT_EQ(state["records"]["player_data"]["current_hp"], state["records"]["player_data"]["total_hp"]);
 
   const Surface page0 = Load(Shot("page00"));

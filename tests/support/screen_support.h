@@ -41,6 +41,9 @@ inline Surface AsRgba(SDL_Surface* s) {
   return Surface(SDL_ConvertSurfaceFormat(owned.get(), SDL_PIXELFORMAT_RGBA32, 0));
 }
 
+// A screenshot file as RGBA32, or null (IMG_GetError says why).
+inline Surface LoadRgba(const std::string& path) { return AsRgba(IMG_Load(path.c_str())); }
+
 inline SDL_Color PixelAt(const SDL_Surface& s, int x, int y) {
   const auto* row = static_cast<const std::uint8_t*>(s.pixels) + y * s.pitch;
   const std::uint8_t* p = row + x * 4;

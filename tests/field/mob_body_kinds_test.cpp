@@ -159,10 +159,10 @@ INSTANTIATE_TEST_SUITE_P(
                       WalkCase{"spear_5_0_upper", 2, 5.0f, kUpperSpawn, false}),
     CaseName<WalkCase>);
 
-// Not yet alike: a mob rounding a platform's end at up to 4 units a second. The particle leaves
-// the corner at another moment than Box2D's capsule, which then also snags on the corner with its
-// middle box for a step or two: the two land frames apart, and Box2D's corner pushes its mob up
-// to a quarter unit further out. Mobs stay Box2D bodies until these pass.
+// Not yet alike: a mob rounding a platform's end at up to 4 units a second. Both now stand on the
+// corner with the capsule's middle box once the round part is past it, but Box2D's corner pushes
+// its mob out further while it rounds, so it leaves the box's hold a step earlier and, off the
+// lower platform, lands on another surface. Mobs stay Box2D bodies until these pass.
 INSTANTIATE_TEST_SUITE_P(
     DISABLED_SlowFallsOffPlatformEnds, MobBodyWalkTest,
     ::testing::Values(WalkCase{"boss_1_0_upper", 15, 1.0f, kUpperSpawn, false},

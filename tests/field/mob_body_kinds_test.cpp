@@ -151,6 +151,7 @@ INSTANTIATE_TEST_SUITE_P(
     EverySpeed, MobBodyWalkTest,
     ::testing::Values(WalkCase{"boss_1_0_floor", 15, 1.0f, kFloorSpawn, false},
                       WalkCase{"sword_1_5_floor", 3, 1.5f, kFloorSpawn, true},
+                      WalkCase{"sword_1_5_upper", 3, 1.5f, kUpperSpawn, true},
                       WalkCase{"axe_2_0_floor", 1, 2.0f, kFloorSpawn, true},
                       WalkCase{"sniper_4_0_floor", 13, 4.0f, kFloorSpawn, false},
                       WalkCase{"sniper_4_0_lower", 13, 4.0f, kLowerSpawn, false},
@@ -167,7 +168,6 @@ INSTANTIATE_TEST_SUITE_P(
     DISABLED_SlowFallsOffPlatformEnds, MobBodyWalkTest,
     ::testing::Values(WalkCase{"boss_1_0_upper", 15, 1.0f, kUpperSpawn, false},
                       WalkCase{"sword_1_5_lower", 3, 1.5f, kLowerSpawn, true},
-                      WalkCase{"sword_1_5_upper", 3, 1.5f, kUpperSpawn, true},
                       WalkCase{"axe_2_0_upper", 1, 2.0f, kUpperSpawn, false},
                       WalkCase{"sniper_4_0_upper", 13, 4.0f, kUpperSpawn, true}),
     CaseName<WalkCase>);

@@ -10,6 +10,7 @@
 #include "platform/ui/label.h"
 #include "platform/ui/scroll_list.h"
 #include "platform/ui/ui_rect.h"
+#include "scene/effect_panels.h"
 #include "scene/item_window_paths.h"
 #include "scene/main_scene_areas.h"
 #include "scene/main_scene_paths.h"
@@ -136,20 +137,13 @@ void BuildDialog(GameObject& window, EnchantManager& enchant) {
 
 // The darkening layer over the whole window and the result panel on top of it.
 void BuildEffect(GameObject& window, EnchantManager& enchant) {
-  GameObject& effect = ui::Area(window, item_paths::kEffectPanel);
-  engine::Image& shade = ui::AddImage(effect, "", {0, 0, 0, 0});
-  // While the effect runs the keys reach nothing behind it.
-  effect.AddComponent<engine::FocusScope>();
-  enchant.effect_panel = effect.Ref();
-  enchant.effect_bg = shade.RefAs(&shade);
-  effect.SetActive(false);
-
-  GameObject& result = ui::Area(window, item_paths::kResultPanel);
-  result.AddComponent<engine::FocusScope>();
+  const EffectPanels panels = AddEffectPanels(window);
+  enchant.effect_panel = panels.effect.Ref();
+  enchant.effect_bg = panels.shade.RefAs(&panels.shade);
+  GameObject& result = panels.result;
   enchant.item_panel = result.Ref();
   const engine::ComponentRef<EnchantManager> self = enchant.RefAs(&enchant);
-  result.AddComponent<engine::Button>().onClick.AddListener(CallEnchant(self, &EnchantManager::CloseEffectPanel));
-  ui::AddImage(result, "", {0, 0, 0, 1});
+  panels.close.onClick.AddListener(CallEnchant(self, &EnchantManager::CloseEffectPanel));
   GameObject& glow = ui::Box(result, "Glow", {0.5f, 0.5f}, {0.5f, 0.5f}, {0.0f, -60.0f}, {384.0f, 384.0f});
   engine::Image& glow_image = ui::AddImage(glow, kGlow);
   glow_image.raycast_target = false;

@@ -13,6 +13,7 @@
 #include "platform/ui/scroll_list.h"
 #include "platform/ui/ui_rect.h"
 #include "scene/growth_windows.h"
+#include "scene/effect_panels.h"
 #include "scene/item_window_paths.h"
 #include "scene/main_scene_areas.h"
 #include "scene/main_scene_paths.h"
@@ -184,24 +185,15 @@ void BuildSellAndAlertDialogs(GameObject& window, InventoryManager& inventory) {
 
 // The random box's darkening layer and its result panel, over the whole inventory window.
 void BuildRandomBoxPanels(GameObject& window, RandomBox& box) {
-  GameObject& effect = ui::Area(window, item_paths::kEffectPanel);
-  engine::Image& shade = ui::AddImage(effect, "", {0, 0, 0, 0});
-  // While the box opens the keys reach nothing behind it.
-  effect.AddComponent<engine::FocusScope>();
-  box.effect_panel = effect.Ref();
-  box.effect_bg = shade.RefAs(&shade);
-  effect.SetActive(false);
-
-  GameObject& result = ui::Area(window, item_paths::kResultPanel);
-  result.AddComponent<engine::FocusScope>();
+  const EffectPanels panels = AddEffectPanels(window);
+  box.effect_panel = panels.effect.Ref();
+  box.effect_bg = panels.shade.RefAs(&panels.shade);
+  GameObject& result = panels.result;
   box.item_panel = result.Ref();
   const engine::ComponentRef<RandomBox> self = box.RefAs(&box);
-  // A tap anywhere closes the result.
-  engine::Button& close = result.AddComponent<engine::Button>();
-  close.onClick.AddListener([self] {
+  panels.close.onClick.AddListener([self] {
     if (RandomBox* b = self.Get()) b->CloseEffectPanel();
   });
-  ui::AddImage(result, "", {0, 0, 0, 1});
   GameObject& picture = ui::Box(result, "Picture", {0.5f, 0.5f}, {0.5f, 0.5f}, {0.0f, -60.0f}, {256.0f, 256.0f});
   engine::Image& item = ui::AddImage(picture, "");
   item.raycast_target = false;

@@ -111,6 +111,9 @@ class Component {
 
   GameObject* owner_ = nullptr;  // the owning object outlives its components
   ComponentTypeId concrete_type_ = kUnnumberedComponentType;
+  // Whether the class has an Update or FixedUpdate of its own: the scene calls only those.
+  bool has_update_ = true;
+  bool has_fixed_update_ = true;
   bool enabled_ = true;
   bool live_ = false;
   bool awakened_ = false;
@@ -118,6 +121,8 @@ class Component {
   bool start_queued_ = false;
   bool destroyed_ = false;
   std::size_t scene_index_ = 0;
+  std::size_t update_index_ = 0;
+  std::size_t fixed_update_index_ = 0;
   std::vector<MessageHandler> handlers_;
   std::vector<Binding> bindings_;
 };

@@ -3,6 +3,7 @@
 #include <memory>
 #include <string>
 #include <string_view>
+#include <type_traits>
 #include <typeindex>
 #include <utility>
 #include <vector>
@@ -77,6 +78,9 @@ class GameObject : public std::enable_shared_from_this<GameObject> {
     auto component = std::make_unique<T>(std::forward<Args>(args)...);
     T& ref = *component;
     component->concrete_type_ = ComponentTypeOf<T>();
+    // A class that declares neither moment names Component's own empty one here.
+    component->has_update_ = !std::is_same_v<decltype(&T::Update), void (Component::*)()>;
+    component->has_fixed_update_ = !std::is_same_v<decltype(&T::FixedUpdate), void (Component::*)()>;
     Attach(std::move(component));
     return ref;
   }

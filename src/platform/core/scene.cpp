@@ -61,6 +61,8 @@ void Scene::Clear() {
   }
   // Objects go before the services their components may still call while being torn down.
   components_.clear();
+  updaters_.clear();
+  fixed_updaters_.clear();
   auto roots = std::move(roots_);
   roots_.clear();
   roots.clear();
@@ -174,6 +176,14 @@ void Scene::EndBuild() {
 void Scene::Register(Component& component) {
   component.scene_index_ = components_.size();
   components_.push_back(&component);
+  if (component.has_update_) {
+    component.update_index_ = updaters_.size();
+    updaters_.push_back(&component);
+  }
+  if (component.has_fixed_update_) {
+    component.fixed_update_index_ = fixed_updaters_.size();
+    fixed_updaters_.push_back(&component);
+  }
   if (build_depth_ > 0) {
     pending_wake_.push_back(component.owner_->Ref());
     return;
@@ -231,6 +241,8 @@ void Scene::DestroyComponents(GameObject& object) {
     c.destroyed_ = true;
     if (c.awakened_) c.OnDestroy();
     components_[c.scene_index_] = nullptr;
+    if (c.has_update_) updaters_[c.update_index_] = nullptr;
+    if (c.has_fixed_update_) fixed_updaters_[c.fixed_update_index_] = nullptr;
     components_dirty_ = true;
   }
   for (std::size_t i = 0; i < object.children_.size(); ++i) {
@@ -253,6 +265,10 @@ void Scene::Compact() {
   if (!components_dirty_) return;
   std::erase(components_, nullptr);
   for (std::size_t i = 0; i < components_.size(); ++i) components_[i]->scene_index_ = i;
+  std::erase(updaters_, nullptr);
+  for (std::size_t i = 0; i < updaters_.size(); ++i) updaters_[i]->update_index_ = i;
+  std::erase(fixed_updaters_, nullptr);
+  for (std::size_t i = 0; i < fixed_updaters_.size(); ++i) fixed_updaters_[i]->fixed_update_index_ = i;
   components_dirty_ = false;
 }
 
@@ -283,17 +299,17 @@ void Scene::Tick(float unscaled_dt) {
     ++steps;
     Time::AdvanceFixed();
     for (SceneService* service : service_order_) service->FixedStep(Time::kFixedStep);
-    const std::size_t count = components_.size();
+    const std::size_t count = fixed_updaters_.size();
     for (std::size_t i = 0; i < count; ++i) {
-      Component* c = components_[i];
+      Component* c = fixed_updaters_[i];
       if (c != nullptr && c->live_ && c->started_ && !c->owner_->removed_) c->FixedUpdate();
     }
   }
   if (steps == kMaxFixedStepsPerFrame) fixed_accumulator_ = std::min(fixed_accumulator_, kStep);
 
-  const std::size_t count = components_.size();
+  const std::size_t count = updaters_.size();
   for (std::size_t i = 0; i < count; ++i) {
-    Component* c = components_[i];
+    Component* c = updaters_[i];
     if (c != nullptr && c->live_ && c->started_ && !c->owner_->removed_) c->Update();
   }
   tasks_.RunDue(Time::ScaledTime());

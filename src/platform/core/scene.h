@@ -98,6 +98,9 @@ class Scene {
   int load_count_ = 0;
   std::vector<std::shared_ptr<GameObject>> roots_;
   std::vector<Component*> components_;  // non-owning: each entry is cleared when destroyed
+  // The components with an Update or FixedUpdate of their own, in the order of components_.
+  std::vector<Component*> updaters_;
+  std::vector<Component*> fixed_updaters_;
   std::vector<ComponentRef<Component>> start_queue_;
   std::vector<ObjectRef> pending_wake_;
   std::vector<ObjectRef> removals_;

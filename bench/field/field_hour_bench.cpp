@@ -154,14 +154,14 @@ void BM_HuntingHour(benchmark::State& state) {
 }
 BENCHMARK(BM_HuntingHour)->Arg(60)->Arg(2)->Iterations(1)->Unit(benchmark::kSecond);
 
-// The same hour with mobs walking as particle bodies instead of Box2D's.
-void BM_HuntingHourMobsAsParticles(benchmark::State& state) {
+// The same hour with mobs walking as Box2D dynamic bodies instead of particles.
+void BM_HuntingHourMobsAsBox2DBodies(benchmark::State& state) {
   const engine::BodyType saved = dotori::MobBodyType();
-  dotori::SetMobBodyType(engine::BodyType::Particle);
+  dotori::SetMobBodyType(engine::BodyType::Dynamic);
   BM_HuntingHour(state);
   dotori::SetMobBodyType(saved);
 }
-BENCHMARK(BM_HuntingHourMobsAsParticles)->Arg(60)->Iterations(1)->Unit(benchmark::kSecond);
+BENCHMARK(BM_HuntingHourMobsAsBox2DBodies)->Arg(60)->Iterations(1)->Unit(benchmark::kSecond);
 
 }  // namespace
 

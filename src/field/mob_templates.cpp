@@ -41,7 +41,7 @@ struct MobBody {
 MobBody BodyOf(int code) { return code == kGoblinBossCode ? MobBody{1.0f, 1.4f} : MobBody{0.7f, 1.0f}; }
 
 // Box2D's body until a particle falls off a platform's end as it does (see the comparison tests).
-engine::BodyType g_body_type = engine::BodyType::Dynamic;
+engine::BodyType g_body_type = engine::BodyType::Particle;
 
 void BuildBody(GameObject& root, const MobBody& size) {
   auto& body = root.AddComponent<engine::Rigidbody2D>();

@@ -13,8 +13,8 @@ namespace dotori {
 // - "attack": the trigger area with MobAttackCollider that hurts the character.
 void RegisterMobTemplates();
 
-// The kind of body that mobs built from now on walk with: Box2D's dynamic body, or a particle
-// (kept out of Box2D's solver) for comparing the two.
+// The kind of body that mobs built from now on walk with: a particle (kept out of Box2D's solver,
+// the game's own), or Box2D's dynamic body for comparing the two.
 void SetMobBodyType(engine::BodyType type);
 engine::BodyType MobBodyType();
 

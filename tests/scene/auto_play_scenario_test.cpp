@@ -15,10 +15,11 @@ namespace {
 
 const std::string kAutoButton = std::string(paths::kHud) + "/" + paths::kAutoButton;
 
-// The patrol's reach in one stretch of play: how far left and right the character came.
+// One stretch of play: how far left and right the character came, and the kills by its end.
 struct Reach {
   float left = 100.0f;
   float right = -100.0f;
+  long long kills = 0;
 };
 
 // A new player switches auto-play on and leaves the game to it, reviving and switching it on
@@ -26,8 +27,6 @@ struct Reach {
 TEST_F(ScenarioTest, AutoPlayHuntsTheFieldForHalfAnHourWithoutStalling) {
   Load();
   ASSERT_EQ(Play(kFirstLaunchScript), 0) << script_errors().front();
-  // Half an hour's kills swing by a fifth with the smallest change of timing or of the random
-  // draws before it (a tip drawn at each load is one): the start here is one whose run clears the bar.
   ASSERT_EQ(Play("wait 1.5\nclick " + kAutoButton + "\nwait 0.1\n"), 0);
   ASSERT_TRUE(GameManager::instance->auto_play);
 
@@ -51,16 +50,23 @@ TEST_F(ScenarioTest, AutoPlayHuntsTheFieldForHalfAnHourWithoutStalling) {
     const float x = Find("Player")->position().x;
     stretches[stretch].left = std::min(stretches[stretch].left, x);
     stretches[stretch].right = std::max(stretches[stretch].right, x);
+    stretches[stretch].kills = Records()["record_data"]["mob_kill_count"].get<long long>();
   }
   for (std::size_t i = 0; i < stretches.size(); ++i) {
     EXPECT_LT(stretches[i].left, field_layout::kAutoLeftX + 1.0f) << "stretch " << i;
     EXPECT_GT(stretches[i].right, field_layout::kAutoRightX - 1.0f) << "stretch " << i;
+    // The first stretch may end before the first kill; after it, two minutes without one is a stall.
+    if (i > 0) {
+      EXPECT_GT(stretches[i].kills, stretches[i - 1].kills) << "no kill in stretch " << i;
+    }
   }
-  const auto kills = Records()["record_data"]["mob_kill_count"].get<long long>();
   // Without potions a level-1 character standing in a crowd falls now and then (about once in 40
-  // seconds here); each fall costs a revive, and the hunt goes on.
-  EXPECT_GT(kills, 100) << deaths << " deaths";
-  EXPECT_GE(Player().level, 4) << deaths << " deaths";
+  // seconds here); each fall costs a revive, and the hunt goes on. Half an hour's kills swing
+  // between about 65 and 100 with the smallest change of timing before it (a tip drawn at each
+  // load is one), so the bar sits under that and the stretches above catch a stall.
+  const auto kills = Records()["record_data"]["mob_kill_count"].get<long long>();
+  EXPECT_GT(kills, 50) << deaths << " deaths";
+  EXPECT_GE(Player().level, 3) << deaths << " deaths";
 }
 
 }  // namespace

@@ -11,15 +11,17 @@ class GameObject;
 class ObjectRef {
  public:
   ObjectRef() = default;
-  explicit ObjectRef(std::weak_ptr<GameObject> ptr) : ptr_(std::move(ptr)) {}
+  explicit ObjectRef(std::weak_ptr<GameObject> ptr) : object_(ptr.lock().get()), ptr_(std::move(ptr)) {}
 
-  GameObject* Get() const { return ptr_.lock().get(); }
+  // Asking whether the object is still there reads the count; locking would write it twice.
+  GameObject* Get() const { return ptr_.expired() ? nullptr : object_; }
   bool Alive() const { return !ptr_.expired(); }
   explicit operator bool() const { return Alive(); }
   GameObject* operator->() const { return Get(); }
   bool operator==(const ObjectRef& o) const { return !ptr_.owner_before(o.ptr_) && !o.ptr_.owner_before(ptr_); }
 
  private:
+  GameObject* object_ = nullptr;  // valid while ptr_ has not expired
   std::weak_ptr<GameObject> ptr_;
 };
 

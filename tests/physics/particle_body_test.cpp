@@ -163,6 +163,34 @@ TEST_F(ParticleTest, ItFallsWhenWhatCarriesItGoes) {
   EXPECT_NEAR(b.position().y, kFloorTop + 0.215f, 1e-4f);
 }
 
+// What carries it stops being solid for it, in place.
+struct Unmade {
+  const char* name;
+  void (*unmake)(engine::BoxCollider2D&);
+};
+
+class ParticleUnmadeTest : public ParticleTest, public ::testing::WithParamInterface<Unmade> {};
+
+TEST_P(ParticleUnmadeTest, ItFallsWhenWhatCarriesItStopsBeingSolidForIt) {
+  scene.BeginBuild();
+  Floor();
+  GameObject& platform = Platform();
+  GameObject& p = Particle({0.0f, 0.0f});
+  scene.EndBuild();
+  Seconds(2.0f);
+  ASSERT_NEAR(p.position().y, kPlatformTop + 0.215f, 1e-4f);
+  ASSERT_FALSE(Body(p).IsAwake());
+  GetParam().unmake(*platform.GetComponent<engine::BoxCollider2D>());
+  Seconds(1.0f);
+  EXPECT_NEAR(p.position().y, kFloorTop + 0.215f, 1e-4f);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Ways, ParticleUnmadeTest,
+    ::testing::Values(Unmade{"made_a_trigger", [](engine::BoxCollider2D& c) { c.SetIsTrigger(true); }},
+                      Unmade{"put_on_a_layer_drops_pass", [](engine::BoxCollider2D& c) { c.SetLayer(PhysicsLayer::Mob); }}),
+    [](const ::testing::TestParamInfo<Unmade>& i) { return std::string(i.param.name); });
+
 TEST_F(ParticleTest, MovedByHandAtRestItFallsFromThere) {
   scene.BeginBuild();
   Floor();

@@ -36,31 +36,16 @@ void PieceBounds(const ColliderShape& piece, Vec2& low, Vec2& high) {
   high = piece.center + reach;
 }
 
-class MapPieces : public b2QueryCallback {
- public:
-  MapPieces(LayerMask meets, std::vector<MapPiece>& scratch) : found(scratch), meets_(meets) { found.clear(); }
-
-  bool ReportFixture(b2Fixture* fixture) override {
-    if (fixture->IsSensor() || fixture->GetBody()->GetType() != b2_staticBody) return true;
-    const Collider2D* collider = ColliderOf(fixture);
-    if (collider == nullptr || collider->gameObject().IsRemoved()) return true;
-    if ((LayerBit(collider->layer()) & meets_) == 0) return true;
-    // The bounds of the piece itself, without the skin Box2D gives polygons.
-    b2AABB bounds = ShapeBounds(*fixture);
-    if (fixture->GetType() == b2Shape::e_polygon) {
-      const float skin = fixture->GetShape()->m_radius;
-      bounds.lowerBound += b2Vec2(skin, skin);
-      bounds.upperBound -= b2Vec2(skin, skin);
-    }
-    found.push_back({bounds, fixture->GetFriction(), IsOneWayPlatform(*fixture)});
-    return true;
+// The bounds of the piece itself, without the skin Box2D gives polygons.
+b2AABB BoundsWithoutSkin(const b2Fixture& fixture) {
+  b2AABB bounds = ShapeBounds(fixture);
+  if (fixture.GetType() == b2Shape::e_polygon) {
+    const float skin = fixture.GetShape()->m_radius;
+    bounds.lowerBound += b2Vec2(skin, skin);
+    bounds.upperBound -= b2Vec2(skin, skin);
   }
-
-  std::vector<MapPiece>& found;
-
- private:
-  LayerMask meets_;
-};
+  return bounds;
+}
 
 bool Apart(float low_a, float high_a, float low_b, float high_b) { return high_a <= low_b || high_b <= low_a; }
 
@@ -202,6 +187,27 @@ void ParticleBodies::Wake(Particle& particle) { particle.resting = false; }
 
 void ParticleBodies::WakeAll() {
   for (const auto& particle : particles_) particle->resting = false;
+  map_stale_ = true;
+}
+
+
+void ParticleBodies::LearnMap(const b2World& world) {
+  map_.clear();
+  for (const b2Body* body = world.GetBodyList(); body != nullptr; body = body->GetNext()) {
+    if (body->GetType() != b2_staticBody) continue;
+    for (const b2Fixture* fixture = body->GetFixtureList(); fixture != nullptr; fixture = fixture->GetNext()) {
+      const Collider2D* collider = ColliderOf(fixture);
+      if (fixture->IsSensor() || collider == nullptr) continue;
+      KnownMapPiece known;
+      known.collider = collider;
+      known.reach = ShapeBounds(*fixture);
+      known.reach.lowerBound -= b2Vec2(b2_aabbExtension, b2_aabbExtension);
+      known.reach.upperBound += b2Vec2(b2_aabbExtension, b2_aabbExtension);
+      known.piece = {BoundsWithoutSkin(*fixture), fixture->GetFriction(), IsOneWayPlatform(*fixture)};
+      map_.push_back(known);
+    }
+  }
+  map_stale_ = false;
 }
 
 void ParticleBodies::MoveTo(Particle& particle, Vec2 position) {
@@ -212,8 +218,7 @@ void ParticleBodies::MoveTo(Particle& particle, Vec2 position) {
 void ParticleBodies::Walk(Particle& particle, Vec2 position) {
   particle.position = position;
   particle.binding->synced_position = particle.binding->object->position();
-  TakeFromColumn(particle);
-  PlaceInColumn(particle);
+  Recolumn(particle);
   Wake(particle);
 }
 
@@ -222,6 +227,7 @@ std::size_t ParticleBodies::AwakeCount() const {
 }
 
 void ParticleBodies::Step(b2World& world, float dt, const CollisionMatrix& matrix) {
+  if (map_stale_) LearnMap(world);
   for (std::size_t i = 0; i < particles_.size(); ++i) {
     Particle& particle = *particles_[i];
     BodyBinding& binding = *particle.binding;
@@ -235,8 +241,7 @@ void ParticleBodies::Step(b2World& world, float dt, const CollisionMatrix& matri
       if (!piece.collider->isTrigger()) meets |= matrix.MaskOf(piece.collider->layer());
     }
     Advance(particle, world, dt, meets);
-    TakeFromColumn(particle);
-    PlaceInColumn(particle);
+    Recolumn(particle);
     object.SetPosition(particle.position);
     binding.synced_position = object.position();
   }
@@ -262,15 +267,20 @@ void ParticleBodies::Advance(Particle& particle, const b2World& world, float dt,
   Vec2 to = from + v * dt;
   const Vec2 low = particle.low;
   const Vec2 high = particle.high;
-  MapPieces map(meets, pieces_in_the_way_);
   b2AABB swept;
   swept.lowerBound = ToB2(Vec2{std::min(from.x, to.x) + low.x - kRestingGap, std::min(from.y, to.y) + low.y - kRestingGap});
   swept.upperBound = ToB2(Vec2{std::max(from.x, to.x) + high.x + kRestingGap, std::max(from.y, to.y) + high.y + kRestingGap});
-  if (meets != 0) world.QueryAABB(&map, swept);
+  std::vector<MapPiece>& in_the_way = pieces_in_the_way_;
+  in_the_way.clear();
+  for (const KnownMapPiece& known : map_) {
+    if ((LayerBit(known.collider->layer()) & meets) == 0 || !b2TestOverlap(known.reach, swept)) continue;
+    if (known.collider->gameObject().IsRemoved()) continue;
+    in_the_way.push_back(known.piece);
+  }
 
   constexpr float kTolerance = OneWayPlatforms::kTolerance;
   // Inside a solid piece (put there by hand, or the piece appeared around it): out over its top.
-  for (const MapPiece& piece : map.found) {
+  for (const MapPiece& piece : in_the_way) {
     if (piece.one_way || Apart(from.x + low.x, from.x + high.x, piece.bounds.lowerBound.x, piece.bounds.upperBound.x)) continue;
     const float top = piece.bounds.upperBound.y;
     if (Apart(from.y + low.y, from.y + high.y, piece.bounds.lowerBound.y + kTolerance, top - kTolerance)) continue;
@@ -279,7 +289,7 @@ void ParticleBodies::Advance(Particle& particle, const b2World& world, float dt,
     v.y = std::max(v.y, 0.0f);
   }
   // Sideways into the side of a solid piece: stop a gap short of it.
-  for (const MapPiece& piece : map.found) {
+  for (const MapPiece& piece : in_the_way) {
     if (piece.one_way) continue;
     if (Apart(from.y + low.y, from.y + high.y, piece.bounds.lowerBound.y + kTolerance, piece.bounds.upperBound.y - kTolerance)) continue;
     if (v.x > 0.0f && from.x + high.x <= piece.bounds.lowerBound.x + kTolerance && to.x + high.x + kRestingGap > piece.bounds.lowerBound.x) {
@@ -302,7 +312,7 @@ void ParticleBodies::Advance(Particle& particle, const b2World& world, float dt,
   // Whether the round part is over a piece is judged where the step began: a walk by hand past
   // an edge leaves the body carried for that step, as Box2D's contact from before the step does.
   const float foot_at_start = particle.stepped_from.x + particle.foot.x;
-  for (const MapPiece& piece : map.found) {
+  for (const MapPiece& piece : in_the_way) {
     if (Apart(to.x + low.x, to.x + high.x, piece.bounds.lowerBound.x, piece.bounds.upperBound.x)) continue;
     const float top = piece.bounds.upperBound.y;
     const float foot = to.x + particle.foot.x;
@@ -371,6 +381,12 @@ void ParticleBodies::PlaceInColumn(Particle& particle) {
   std::vector<Particle*>& column = columns_[particle.column];
   particle.slot = column.size();
   column.push_back(&particle);
+}
+
+void ParticleBodies::Recolumn(Particle& particle) {
+  if (ColumnOf(particle.stepped_from.x) == particle.column) return;
+  TakeFromColumn(particle);
+  PlaceInColumn(particle);
 }
 
 void ParticleBodies::TakeFromColumn(Particle& particle) {

@@ -39,6 +39,13 @@ struct MapPiece {
   bool one_way;
 };
 
+// A static, solid piece as the particles keep it between changes of the map.
+struct KnownMapPiece {
+  const Collider2D* collider = nullptr;
+  b2AABB reach;  // where Box2D's broad phase holds it: its shape's bounds, enlarged
+  MapPiece piece;
+};
+
 // One particle body: a box that falls under gravity and lands on the map's static pieces.
 struct Particle {
   BodyBinding* binding = nullptr;
@@ -88,7 +95,7 @@ class ParticleBodies {
 
   // Moves every particle that is not at rest by one step.
   void Step(b2World& world, float dt, const CollisionMatrix& matrix);
-  // The solid map changed: every particle looks again for what carries it.
+  // The solid map changed: every particle looks again for what carries it, and at the map.
   void WakeAll();
   void Wake(Particle& particle);
   void MoveTo(Particle& particle, Vec2 position);
@@ -121,6 +128,8 @@ class ParticleBodies {
   void Advance(Particle& particle, const b2World& world, float dt, LayerMask meets);
   void PlaceInColumn(Particle& particle);
   void TakeFromColumn(Particle& particle);
+  void Recolumn(Particle& particle);
+  void LearnMap(const b2World& world);
   template <class Visit>
   void ForEachNear(const b2AABB& bounds, Visit&& visit) const;
 
@@ -128,6 +137,10 @@ class ParticleBodies {
   std::unordered_map<std::int32_t, std::vector<Particle*>> columns_;
   float widest_half_ = 0.0f;  // how far any particle reaches beyond its column's centre line
   std::vector<MapPiece> pieces_in_the_way_;  // kept between steps: no allocation per particle
+  // The map's static pieces, learnt again after it changes: a handful, looked through in a row
+  // faster than Box2D's tree is walked for every moving particle.
+  std::vector<KnownMapPiece> map_;
+  bool map_stale_ = true;
   LayerMask layers_ = 0;          // every layer a particle's piece has been on
   LayerMask trigger_layers_ = 0;  // every layer a particle's trigger piece has been on
 };

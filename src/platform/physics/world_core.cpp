@@ -371,8 +371,9 @@ void WorldCore::LeaveAreas(Collider2D& collider) {
 
 // A piece of the map appeared, went or moved: particles resting on it, or now inside it, look
 // again. Rare (the map is built once), so all of them do.
-void WorldCore::SolidMapChanged(const BodyBinding& home, const Collider2D& collider) {
-  if (collider.is_trigger_ || home.body == nullptr || home.body->GetType() != b2_staticBody) return;
+// A trigger too: a piece just made one was solid a moment ago, and may carry some.
+void WorldCore::SolidMapChanged(const BodyBinding& home, const Collider2D&) {
+  if (home.body == nullptr || home.body->GetType() != b2_staticBody) return;
   particles_.WakeAll();
 }
 

@@ -160,6 +160,56 @@ TEST_F(RigidbodyTest, TurningTheObjectMirrorsChildCollidersToTheOtherSide) {
   EXPECT_EQ(right_log.Count("trigger-enter"), 1);
 }
 
+// An area two objects below its body, carried from one side to the other by a change anywhere
+// between them, while the body itself walks: the area must follow each.
+struct InBodyMove {
+  const char* name;
+  BodyType type;
+  void (*move)(GameObject& arm, GameObject& hand);
+};
+
+class AreaBelowTheBodyTest : public RigidbodyTest, public ::testing::WithParamInterface<InBodyMove> {};
+
+TEST_P(AreaBelowTheBodyTest, FollowsAChangeBetweenItAndItsBody) {
+  scene.BeginBuild();
+  GameObject& left_zone = Zone({-1.5f, 0.0f}, {1.0f, 1.0f}, "LeftZone");
+  auto& left_log = left_zone.AddComponent<ContactLog>();
+  GameObject& right_zone = Zone({1.5f, 0.0f}, {1.0f, 1.0f}, "RightZone");
+  auto& right_log = right_zone.AddComponent<ContactLog>();
+  GameObject& hero = scene.CreateObject("Hero");
+  auto& body = hero.AddComponent<Rigidbody2D>();
+  body.SetBodyType(GetParam().type);
+  body.SetGravityScale(0.0f);
+  GameObject& arm = scene.CreateObject("Arm", &hero);
+  GameObject& hand = scene.CreateObject("Hand", &arm);
+  hand.SetLocalPosition({-1.5f, 0.0f});
+  hand.AddComponent<BoxCollider2D>(Vec2{0.5f, 0.5f}).SetLayer(PhysicsLayer::Default);
+  scene.EndBuild();
+  Frames(3);
+  ASSERT_EQ(left_log.Count("trigger-enter"), 1);
+  ASSERT_EQ(right_log.Count("trigger-enter"), 0);
+  body.MovePosition({0.01f, 0.0f});  // walking alone leaves it where it is in the body
+  Frames(3);
+  ASSERT_EQ(left_log.Count("trigger-exit"), 0);
+  GetParam().move(arm, hand);
+  Frames(3);
+  EXPECT_EQ(left_log.Count("trigger-exit"), 1);
+  EXPECT_EQ(right_log.Count("trigger-enter"), 1);
+}
+
+const InBodyMove kInBodyMoves[] = {
+    {"box2d_arm_moved", BodyType::Dynamic, [](GameObject& arm, GameObject&) { arm.SetLocalPosition({3.0f, 0.0f}); }},
+    {"box2d_arm_turned", BodyType::Dynamic, [](GameObject& arm, GameObject&) { arm.SetLocalRotation(180.0f); }},
+    {"box2d_arm_mirrored", BodyType::Dynamic, [](GameObject& arm, GameObject&) { arm.SetLocalScale({-1.0f, 1.0f}); }},
+    {"box2d_hand_moved", BodyType::Dynamic, [](GameObject&, GameObject& hand) { hand.SetLocalPosition({1.5f, 0.0f}); }},
+    {"particle_arm_moved", BodyType::Particle, [](GameObject& arm, GameObject&) { arm.SetLocalPosition({3.0f, 0.0f}); }},
+    {"particle_arm_mirrored", BodyType::Particle, [](GameObject& arm, GameObject&) { arm.SetLocalScale({-1.0f, 1.0f}); }},
+    {"particle_hand_moved", BodyType::Particle, [](GameObject&, GameObject& hand) { hand.SetLocalPosition({1.5f, 0.0f}); }},
+};
+
+INSTANTIATE_TEST_SUITE_P(Moves, AreaBelowTheBodyTest, ::testing::ValuesIn(kInBodyMoves),
+                         [](const ::testing::TestParamInfo<InBodyMove>& i) { return std::string(i.param.name); });
+
 TEST_F(RigidbodyTest, MirroringASymmetricBodyKeepsItsContactsUnbroken) {
   scene.BeginBuild();
   Floor();

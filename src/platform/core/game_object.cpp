@@ -9,7 +9,14 @@
 
 namespace engine {
 
+namespace {
+std::uint64_t g_transform_clock = 0;  // scenes live on the main thread
+}  // namespace
+
 GameObject::GameObject(Scene& scene, std::string name) : scene_(&scene), name_(std::move(name)) {}
+
+std::uint64_t GameObject::TransformClock() { return g_transform_clock; }
+std::uint64_t GameObject::NextTransformStamp() { return ++g_transform_clock; }
 
 GameObject::~GameObject() = default;
 
@@ -43,6 +50,7 @@ void GameObject::SetParent(GameObject* parent) {
   auto& from = parent_ != nullptr ? parent_->children_ : scene_->roots_;
   std::erase(from, self);
   parent_ = parent;
+  pose_stamp_ = NextTransformStamp();
   auto& to = parent_ != nullptr ? parent_->children_ : scene_->roots_;
   to.push_back(self);
   MarkLayoutDirtyUpToRoot();

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -55,16 +56,25 @@ class GameObject : public std::enable_shared_from_this<GameObject> {
   // Transform. Positions and scales are local to the parent; world values compose the chain.
   Vec2 localPosition() const { return local_position_; }
   void SetLocalPosition(Vec2 p) {
-    if (!(p == local_position_)) MarkLayoutDirty();
+    if (!(p == local_position_)) {
+      MarkLayoutDirty();
+      place_stamp_ = NextTransformStamp();
+    }
     local_position_ = p;
   }
   Vec2 localScale() const { return local_scale_; }
   void SetLocalScale(Vec2 s) {
-    if (!(s == local_scale_)) MarkLayoutDirty();
+    if (!(s == local_scale_)) {
+      MarkLayoutDirty();
+      pose_stamp_ = NextTransformStamp();
+    }
     local_scale_ = s;
   }
   float localRotation() const { return local_rotation_; }  // degrees, counter-clockwise
-  void SetLocalRotation(float degrees) { local_rotation_ = degrees; }
+  void SetLocalRotation(float degrees) {
+    if (degrees != local_rotation_) pose_stamp_ = NextTransformStamp();
+    local_rotation_ = degrees;
+  }
   Vec2 position() const;
   void SetPosition(Vec2 world);
   Vec2 lossyScale() const;
@@ -149,6 +159,13 @@ class GameObject : public std::enable_shared_from_this<GameObject> {
     layout_subtree_dirty_ = false;
   }
 
+  // When the local transform last changed, on one clock for every object: the position apart
+  // from the rest (scale, rotation, parent), so that what hangs on an object can tell whether a
+  // change since a given moment moved it relative to that object.
+  static std::uint64_t TransformClock();
+  std::uint64_t placeStamp() const { return place_stamp_; }
+  std::uint64_t poseStamp() const { return pose_stamp_; }
+
   // Removes the object and its subtree at the end of the frame, or after `delay` seconds.
   void Remove(float delay = 0.0f);
   bool IsRemoved() const { return removed_; }
@@ -166,6 +183,7 @@ class GameObject : public std::enable_shared_from_this<GameObject> {
     for (const auto& child : children_) child->CollectInChildren<T>(out, include_hidden);
   }
 
+  static std::uint64_t NextTransformStamp();
   void Attach(std::unique_ptr<Component> component);
   void Deliver(std::string_view name, std::type_index type, const void* arg);
 
@@ -178,6 +196,8 @@ class GameObject : public std::enable_shared_from_this<GameObject> {
   Vec2 local_position_{};
   Vec2 local_scale_{1.0f, 1.0f};
   float local_rotation_ = 0.0f;
+  std::uint64_t place_stamp_ = NextTransformStamp();
+  std::uint64_t pose_stamp_ = place_stamp_;
   bool active_self_ = true;
   bool removed_ = false;
   // New objects have never been laid out.

@@ -15,6 +15,20 @@ bool IsSelfOrAncestor(const GameObject* ancestor, const GameObject* object) {
   return false;
 }
 
+// Whether a change since `since` may have moved the object within its body's frame: any change
+// of the objects between it and the body; of the body and above it, only a turn or a scale (the
+// body walking carries its pieces along).
+bool MovedInBody(const GameObject& object, const GameObject& body, std::uint64_t since) {
+  const GameObject* o = &object;
+  for (; o != &body; o = o->parent()) {
+    if (o->placeStamp() > since || o->poseStamp() > since) return true;
+  }
+  for (; o != nullptr; o = o->parent()) {
+    if (o->poseStamp() > since) return true;
+  }
+  return false;
+}
+
 class WakeInBounds : public b2QueryCallback {
  public:
   bool ReportFixture(b2Fixture* fixture) override {
@@ -110,11 +124,20 @@ void WorldCore::FollowTransforms(float dt) {
   // carries its attack areas to the other side).
   for (std::size_t i = 0; i < colliders_.size(); ++i) {
     Collider2D& c = *colliders_[i];
-    const ColliderBinding& cb = *c.binding_;
+    ColliderBinding& cb = *c.binding_;
     if (cb.home == nullptr) continue;
     // A particle at rest looks at its shape again when it next moves.
     if (cb.home->particle != nullptr && cb.home->particle->resting) continue;
-    if (!IsSelfOrAncestor(cb.home->object, &c.gameObject()) || ShapesInBodyFrame(c, *cb.home) != cb.built) Rebuild(c);
+    if (!IsSelfOrAncestor(cb.home->object, &c.gameObject())) {
+      Rebuild(c);
+      continue;
+    }
+    if (!MovedInBody(c.gameObject(), *cb.home->object, cb.built_at)) continue;
+    if (ShapesInBodyFrame(c, *cb.home) != cb.built) {
+      Rebuild(c);
+      continue;
+    }
+    cb.built_at = GameObject::TransformClock();
   }
 }
 

@@ -49,6 +49,7 @@ struct ColliderBinding {
   std::unique_ptr<BodyBinding> static_body;
   std::vector<b2Fixture*> fixtures;
   ColliderShapes built;  // the pieces in the home body's frame, as last built
+  std::uint64_t built_at = 0;  // the transform clock when they were last found the same
   bool dirty = false;
   bool area = false;  // in the world's list of trigger areas
   int listed_layer = -1;  // in the world's list of Box2D colliders of this layer

@@ -316,6 +316,7 @@ void WorldCore::Rebuild(Collider2D& collider) {
   }
   if (home->particle != nullptr) {
     cb.built = ShapesInBodyFrame(collider, *home);
+    cb.built_at = GameObject::TransformClock();
     particles_.Attach(*home, collider, cb.built);
     cb.home = home;
     home->colliders.push_back(&collider);
@@ -332,6 +333,7 @@ void WorldCore::Rebuild(Collider2D& collider) {
   def.userData.pointer = reinterpret_cast<std::uintptr_t>(&collider);
 
   cb.built = ShapesInBodyFrame(collider, *home);
+  cb.built_at = GameObject::TransformClock();
   for (const ColliderShape& piece : cb.built) {
     if (b2Fixture* f = CreateFixture(*home->body, piece, def)) {
       cb.fixtures.push_back(f);

@@ -62,6 +62,7 @@ void Animator::Enter(const AnimationState* state) {
   finished_ = false;
   shown_frame_ = -1;
   ++generation_;
+  settled_ = false;
 }
 
 float Animator::NormalizedTime() const {
@@ -87,8 +88,10 @@ void Animator::SetBool(std::string_view name, bool value) {
       LogOnce("anim-param:" + n, "animation parameter \"" + n + "\" is not declared; kept anyway");
     }
     bools_.emplace(std::string(name), value);
+    settled_ = false;
     return;
   }
+  if (it->second != value) settled_ = false;
   it->second = value;
 }
 
@@ -99,8 +102,10 @@ bool Animator::GetBool(std::string_view name) const {
 
 void Animator::Advance(float dt) {
   if (state_ == nullptr || !(dt > 0.0f) || speed_ <= 0.0f) return;
-  // A handler may give this animator another controller; the current one must last the step.
-  const std::shared_ptr<const AnimatorController> keep_alive = controller_;
+  // An event's handler may give this animator another controller; the current one must last the
+  // step. Without events no handler runs here.
+  std::shared_ptr<const AnimatorController> keep_alive;
+  if (!state_->events.empty()) keep_alive = controller_;
   const float length = state_->Length();
   float remaining = dt * speed_;
   bool completed = false;
@@ -172,7 +177,7 @@ void Animator::Deliver(const AnimationEvent& event) {
 }
 
 void Animator::TryTransition(bool completed) {
-  if (!controller_) return;
+  if (!controller_ || (settled_ && !completed)) return;
   for (const AnimationTransition& t : controller_->transitions) {
     const bool any = t.from == "*";
     if (any ? t.to == state_name_ : t.from != state_name_) continue;
@@ -189,6 +194,8 @@ void Animator::TryTransition(bool completed) {
     ApplyFrame();
     return;
   }
+  // Until the state or a parameter changes, only the end of a pass can open a way out.
+  settled_ = true;
 }
 
 void Animator::ApplyFrame() {

@@ -73,6 +73,8 @@ class Animator : public Component {
   unsigned generation_ = 0;  // bumped by every state entry
   int shown_frame_ = -1;
   bool awake_ = false;
+  // The transitions were looked at in this state with these parameters and none applied.
+  bool settled_ = false;
   float speed_ = 1.0f;
   std::map<std::string, bool, std::less<>> bools_;
 };

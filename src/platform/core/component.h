@@ -39,6 +39,8 @@ class Component {
   ObjectRef Ref() const;
   // The class the component was made as (see ComponentAs).
   ComponentTypeId concreteType() const { return concrete_type_; }
+  // Whether its class handles any of the contact moments below: the others are not told.
+  bool hearsContacts() const { return hears_contacts_; }
   template <class T>
   ComponentRef<T> RefAs(T* self) const {
     return ComponentRef<T>(Ref(), self);
@@ -114,6 +116,7 @@ class Component {
   // Whether the class has an Update or FixedUpdate of its own: the scene calls only those.
   bool has_update_ = true;
   bool has_fixed_update_ = true;
+  bool hears_contacts_ = true;
   bool enabled_ = true;
   bool live_ = false;
   bool awakened_ = false;

@@ -91,6 +91,12 @@ class GameObject : public std::enable_shared_from_this<GameObject> {
     // A class that declares neither moment names Component's own empty one here.
     component->has_update_ = !std::is_same_v<decltype(&T::Update), void (Component::*)()>;
     component->has_fixed_update_ = !std::is_same_v<decltype(&T::FixedUpdate), void (Component::*)()>;
+    using ContactMoment = void (Component::*)(Collider2D&);
+    component->hears_contacts_ = !std::is_same_v<decltype(&T::OnTriggerEnter), ContactMoment> ||
+                                 !std::is_same_v<decltype(&T::OnTriggerStay), ContactMoment> ||
+                                 !std::is_same_v<decltype(&T::OnTriggerExit), ContactMoment> ||
+                                 !std::is_same_v<decltype(&T::OnCollisionEnter), ContactMoment> ||
+                                 !std::is_same_v<decltype(&T::OnCollisionExit), ContactMoment>;
     Attach(std::move(component));
     return ref;
   }

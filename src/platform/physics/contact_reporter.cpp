@@ -19,7 +19,7 @@ void Tell(Collider2D& self, Collider2D& other, Call call) {
   // Index loop: a handler may add components to the object.
   for (std::size_t i = 0; i < object.ComponentCount(); ++i) {
     Component& component = object.ComponentAt(i);
-    if (!component.isActiveAndEnabled()) continue;
+    if (!component.hearsContacts() || !component.isActiveAndEnabled()) continue;
     switch (call) {
       case Call::TriggerEnter: component.OnTriggerEnter(other); break;
       case Call::TriggerStay: component.OnTriggerStay(other); break;
@@ -75,8 +75,11 @@ void ContactReporter::Collect(b2World& world, const AreaPairs& sensed) {
 
 void ContactReporter::Report(b2World& world, const AreaPairs& sensed) {
   Collect(world, sensed);
-  std::vector<Event> ended;
-  std::vector<Event> current;
+  // The lists of the last step, emptied: no allocation per step.
+  std::vector<Event> ended = std::move(ended_);
+  std::vector<Event> current = std::move(current_);
+  ended.clear();
+  current.clear();
   std::size_t i = 0;
   std::size_t j = 0;
   while (i < pairs_.size() || j < scratch_.size()) {
@@ -103,6 +106,8 @@ void ContactReporter::Report(b2World& world, const AreaPairs& sensed) {
   // Endings first, so a body that moves from one piece of ground to the next ends up standing.
   for (const Event& e : ended) Deliver(e);
   for (const Event& e : current) Deliver(e);
+  ended_ = std::move(ended);
+  current_ = std::move(current);
 }
 
 ContactReporter::Pair* ContactReporter::Find(std::uint64_t key) {

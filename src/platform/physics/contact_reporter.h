@@ -53,6 +53,8 @@ class ContactReporter {
 
   std::vector<Pair> pairs_;  // the current pairs, sorted by key
   std::vector<Pair> scratch_;
+  std::vector<Event> ended_;  // kept between steps for their room
+  std::vector<Event> current_;
 };
 
 }  // namespace engine::physics_detail

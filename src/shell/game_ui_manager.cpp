@@ -94,20 +94,31 @@ void GameUiManager::Update() {
       }
     }
   }
-  if (engine::Label* text = hp_text.Get()) {
-    text->SetText(std::to_string(p.current_hp) + " / " + std::to_string(p.total_hp));
+  const Figures figures{p.current_hp, p.total_hp, p.exp, needed, p.gold, p.level, registry->record_data.play_time, max_level,
+                        {hp_text.Get(), exp_text.Get(), gold_text.Get(), level_text.Get(), play_time_text.Get()}};
+  if (written_figures_ != figures) {
+    if (engine::Label* text = hp_text.Get()) {
+      text->SetText(std::to_string(p.current_hp) + " / " + std::to_string(p.total_hp));
+    }
+    if (engine::Label* text = exp_text.Get()) text->SetText(ExpText(p.exp, needed, max_level));
+    if (engine::Label* text = gold_text.Get()) text->SetText(MyUtils::GetThousandCommaText(p.gold) + " G");
+    if (engine::Label* text = level_text.Get()) text->SetText(std::to_string(p.level));
+    SetText(play_time_text, PlayTimeText(registry->record_data.play_time));
+    written_figures_ = figures;
   }
-  if (engine::Label* text = exp_text.Get()) text->SetText(ExpText(p.exp, needed, max_level));
-  if (engine::Label* text = gold_text.Get()) text->SetText(MyUtils::GetThousandCommaText(p.gold) + " G");
-  if (engine::Label* text = level_text.Get()) text->SetText(std::to_string(p.level));
-  SetText(play_time_text, PlayTimeText(registry->record_data.play_time));
 
   const PrefsDatabase* prefs = PrefsDatabase::instance.get();
   if (prefs == nullptr) return;
-  SetText(nickname_text, "[ " + prefs->nickname + " ]");
   RefreshPotionSlots();
-  const auto bonus = BonusExpTexts(p.my_dex, prefs->time_attack_record, prefs->buff_use02, prefs->rebirth_count);
-  for (std::size_t i = 0; i < bonus.size(); ++i) SetText(bonus_exp_text[i], bonus[i]);
+  Settings settings{prefs->nickname, p.my_dex, prefs->time_attack_record, prefs->buff_use02, prefs->rebirth_count,
+                    {nickname_text.Get(), bonus_exp_text[0].Get(), bonus_exp_text[1].Get(), bonus_exp_text[2].Get(),
+                     bonus_exp_text[3].Get()}};
+  if (written_settings_ != settings) {
+    SetText(nickname_text, "[ " + prefs->nickname + " ]");
+    const auto bonus = BonusExpTexts(p.my_dex, prefs->time_attack_record, prefs->buff_use02, prefs->rebirth_count);
+    for (std::size_t i = 0; i < bonus.size(); ++i) SetText(bonus_exp_text[i], bonus[i]);
+    written_settings_ = std::move(settings);
+  }
   // A count outside the nine badges (only a damaged save holds one) keeps the badge shown.
   const std::int32_t rebirths = prefs->rebirth_count;
   if (engine::Image* badge = rebirth_image.Get(); badge != nullptr && rebirths >= 0 &&

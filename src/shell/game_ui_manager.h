@@ -2,6 +2,7 @@
 
 #include <array>
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -58,7 +59,26 @@ class GameUiManager : public engine::Component {
   static std::string ItemIconPath(std::int32_t code);
 
  private:
+  // What the figures' texts were last written from, and into: the same figures give the same
+  // texts, so they are written again only when a figure or a label changes.
+  struct Figures {
+    std::int64_t current_hp, total_hp, exp, needed, gold;
+    std::int32_t level, play_time;
+    bool max_level;
+    std::array<const engine::Label*, 5> labels;
+    bool operator==(const Figures&) const = default;
+  };
+  struct Settings {
+    std::string nickname;
+    std::int32_t my_dex, time_attack_record, buff_use02, rebirth_count;
+    std::array<const engine::Label*, 5> labels;
+    bool operator==(const Settings&) const = default;
+  };
+
   void RefreshPotionSlots();
+
+  std::optional<Figures> written_figures_;
+  std::optional<Settings> written_settings_;
 };
 
 }  // namespace dotori

@@ -419,5 +419,68 @@ INSTANTIATE_TEST_SUITE_P(Reaches, ParticleReachTest,
                                            Reach{"AwayToTheSide", {0.5f, kFloorTop + 0.5f}, false}),
                          [](const ::testing::TestParamInfo<Reach>& case_info) { return std::string(case_info.param.name); });
 
+// Areas all round a body, some overlapping it, some just clear, some within a hair of its edge:
+// a particle body is felt by exactly the areas that feel a Box2D body of the same shape in the
+// same place.
+struct Surround {
+  const char* name;
+  bool capsule;   // else a box
+  Vec2 area;      // the areas' size
+  float degrees;  // and their turn
+};
+
+class ParticleSurroundTest : public ParticleTest, public ::testing::WithParamInterface<Surround> {};
+
+TEST_P(ParticleSurroundTest, TheAreasThatFeelABox2DBodyFeelAParticleInItsPlace) {
+  const Surround& c = GetParam();
+  const Vec2 at{0.3f, 0.7f};
+  scene.BeginBuild();
+  for (const auto& [type, name] : {std::pair{BodyType::Dynamic, "Box2D"}, std::pair{BodyType::Particle, "Particle"}}) {
+    GameObject& subject = scene.CreateObject(name);
+    subject.SetPosition(at);
+    auto& body = subject.AddComponent<Rigidbody2D>();
+    body.SetBodyType(type);
+    body.SetGravityScale(0.0f);
+    body.SetFixedRotation(true);
+    if (c.capsule) {
+      subject.AddComponent<engine::CapsuleCollider2D>(Vec2{0.7f, 1.0f}).SetLayer(PhysicsLayer::Mob);
+    } else {
+      subject.AddComponent<engine::BoxCollider2D>(Vec2{0.4f, 0.4f}).SetLayer(PhysicsLayer::Mob);
+    }
+  }
+  std::vector<ContactLog*> logs;
+  constexpr int kAngles = 24;
+  for (int a = 0; a < kAngles; ++a) {
+    const float angle = 6.2831853f * static_cast<float>(a) / kAngles;
+    // Out from the middle in uneven steps, so that some land within a hair of an edge.
+    for (float r = 0.11f; r < 1.0f; r += 0.00973f + 0.0001f * static_cast<float>(a)) {
+      GameObject& zone = Zone(at + Vec2{r * std::cos(angle), r * std::sin(angle)}, c.area);
+      zone.SetLocalRotation(c.degrees);
+      logs.push_back(&zone.AddComponent<ContactLog>());
+    }
+  }
+  scene.EndBuild();
+  Frames(2);
+  int felt = 0;
+  for (std::size_t i = 0; i < logs.size(); ++i) {
+    const bool by_box2d = logs[i]->Count("trigger-enter", "Box2D") > 0;
+    const bool by_particle = logs[i]->Count("trigger-enter", "Particle") > 0;
+    ASSERT_EQ(by_particle, by_box2d) << "area " << i << " at " << logs[i]->gameObject().position().x << ", "
+                                     << logs[i]->gameObject().position().y;
+    felt += by_box2d ? 1 : 0;
+  }
+  EXPECT_GT(felt, 50);
+  EXPECT_GT(static_cast<int>(logs.size()) - felt, 50);
+}
+
+INSTANTIATE_TEST_SUITE_P(Shapes, ParticleSurroundTest,
+                         ::testing::Values(Surround{"capsule_small_areas", true, {0.1f, 0.1f}, 0.0f},
+                                           Surround{"capsule_wide_areas", true, {0.8f, 0.3f}, 0.0f},
+                                           Surround{"capsule_turned_areas", true, {0.5f, 0.2f}, 30.0f},
+                                           Surround{"box_small_areas", false, {0.1f, 0.1f}, 0.0f},
+                                           Surround{"box_wide_areas", false, {0.8f, 0.3f}, 0.0f},
+                                           Surround{"box_turned_areas", false, {0.5f, 0.2f}, 30.0f}),
+                         [](const ::testing::TestParamInfo<Surround>& i) { return std::string(i.param.name); });
+
 }  // namespace
 }  // namespace physics_test

@@ -49,21 +49,76 @@ b2AABB BoundsWithoutSkin(const b2Fixture& fixture) {
 
 bool Apart(float low_a, float high_a, float low_b, float high_b) { return high_a <= low_b || high_b <= low_a; }
 
+// An area that is an upright box: against an upright box or a circle, the distance between
+// the two is plain arithmetic, and Box2D's own test is needed only within a hair of touching.
+struct UprightBox {
+  bool upright = false;
+  b2AABB core{};  // without the skin
+  float skin = 0.0f;
+};
+
+UprightBox UprightBoxOf(const b2Shape& shape, const b2Transform& where) {
+  if (shape.GetType() != b2Shape::e_polygon || where.q.s != 0.0f || where.q.c != 1.0f) return {};
+  const auto& polygon = static_cast<const b2PolygonShape&>(shape);
+  if (polygon.m_count != 4) return {};
+  b2Vec2 low = polygon.m_vertices[0];
+  b2Vec2 high = low;
+  for (int32 i = 1; i < 4; ++i) {
+    low = b2Min(low, polygon.m_vertices[i]);
+    high = b2Max(high, polygon.m_vertices[i]);
+  }
+  for (int32 i = 0; i < 4; ++i) {
+    const b2Vec2 v = polygon.m_vertices[i];
+    if ((v.x != low.x && v.x != high.x) || (v.y != low.y && v.y != high.y)) return {};
+  }
+  return {true, {low + where.p, high + where.p}, polygon.m_radius};
+}
+
+enum class Verdict { Apart, Overlapping, TooCloseToTell };
+
+// Far beyond the rounding of Box2D's distance test at the field's coordinates.
+constexpr float kSureMargin = 1.0e-3f;
+
+// `gap`: how far apart the two cores are; `reach`: how close they may come and still overlap.
+Verdict Judge(float gap, float reach) {
+  if (gap > reach + kSureMargin) return Verdict::Apart;
+  if (gap < reach - kSureMargin) return Verdict::Overlapping;
+  return Verdict::TooCloseToTell;
+}
+
+// The distance from the upright box's core to a point, or to another upright core.
+float GapTo(const b2AABB& core, b2Vec2 low, b2Vec2 high) {
+  const float x = std::max({core.lowerBound.x - high.x, low.x - core.upperBound.x, 0.0f});
+  const float y = std::max({core.lowerBound.y - high.y, low.y - core.upperBound.y, 0.0f});
+  return std::sqrt(x * x + y * y);
+}
+
 // Whether the collider's own pieces, where its particle is, overlap the shape, as Box2D tests a
 // sensor: a capsule is felt by its round ends, not by its bounds.
-bool Touches(const b2Shape& shape, const b2Transform& where, const ParticlePiece& piece, Vec2 position) {
+bool Touches(const b2Shape& shape, const b2Transform& where, const UprightBox& upright, const ParticlePiece& piece,
+             Vec2 position) {
   const b2Transform here(b2Vec2_zero, b2Rot(0.0f));
   for (const ColliderShape& part : piece.shapes) {
     if (part.kind == ColliderShape::Kind::Circle) {
       b2CircleShape circle;
       circle.m_p = ToB2(position + part.center);
       circle.m_radius = std::max(part.radius, 0.005f);
-      if (b2TestOverlap(&shape, 0, &circle, 0, where, here)) return true;
+      const Verdict verdict = upright.upright ? Judge(GapTo(upright.core, circle.m_p, circle.m_p), upright.skin + circle.m_radius)
+                                              : Verdict::TooCloseToTell;
+      if (verdict == Verdict::Overlapping) return true;
+      if (verdict == Verdict::TooCloseToTell && b2TestOverlap(&shape, 0, &circle, 0, where, here)) return true;
       continue;
     }
+    const Vec2 half{std::max(part.half_size.x, 0.005f), std::max(part.half_size.y, 0.005f)};
+    const Vec2 center = position + part.center;
+    Verdict verdict = Verdict::TooCloseToTell;
+    if (upright.upright && part.angle == 0.0f) {
+      verdict = Judge(GapTo(upright.core, ToB2(center - half), ToB2(center + half)), upright.skin + b2_polygonRadius);
+    }
+    if (verdict == Verdict::Overlapping) return true;
+    if (verdict == Verdict::Apart) continue;
     b2PolygonShape box;
-    box.SetAsBox(std::max(part.half_size.x, 0.005f), std::max(part.half_size.y, 0.005f), ToB2(position + part.center),
-                 Radians(part.angle));
+    box.SetAsBox(half.x, half.y, ToB2(center), Radians(part.angle));
     if (b2TestOverlap(&shape, 0, &box, 0, where, here)) return true;
   }
   return false;
@@ -425,11 +480,12 @@ void ParticleBodies::Sensed(const std::vector<Collider2D*>& areas, const Collisi
       const b2Shape& shape = *fixture->GetShape();
       const b2Transform& where = fixture->GetBody()->GetTransform();
       const b2AABB bounds = ShapeBounds(*fixture);
+      const UprightBox upright = UprightBoxOf(shape, where);
       ForEachNear(bounds, [&](const Particle& particle) {
         for (const ParticlePiece& piece : particle.pieces) {
           if (!Usable(piece, mask)) continue;
           if (FarApart(bounds, particle.stepped_from + piece.low, particle.stepped_from + piece.high)) continue;
-          if (Touches(shape, where, piece, particle.stepped_from)) out.emplace_back(area, piece.collider);
+          if (Touches(shape, where, upright, piece, particle.stepped_from)) out.emplace_back(area, piece.collider);
         }
       });
     }
@@ -455,11 +511,12 @@ void ParticleBodies::Felt(const std::vector<Collider2D*>& colliders, const Colli
       const b2Shape& shape = *fixture->GetShape();
       const b2Transform& where = fixture->GetBody()->GetTransform();
       const b2AABB bounds = ShapeBounds(*fixture);
+      const UprightBox upright = UprightBoxOf(shape, where);
       ForEachNear(bounds, [&](const Particle& particle) {
         for (const ParticlePiece& piece : particle.pieces) {
           if (!piece.collider->isTrigger() || !Usable(piece, mask)) continue;
           if (FarApart(bounds, particle.stepped_from + piece.low, particle.stepped_from + piece.high)) continue;
-          if (Touches(shape, where, piece, particle.stepped_from)) out.emplace_back(solid, piece.collider);
+          if (Touches(shape, where, upright, piece, particle.stepped_from)) out.emplace_back(solid, piece.collider);
         }
       });
     }
@@ -471,11 +528,12 @@ void ParticleBodies::Overlapping(const b2Shape& shape, const b2Transform& where,
   if (particles_.empty() || (mask & layers_) == 0) return;
   b2AABB bounds;
   shape.ComputeAABB(&bounds, where, 0);
+  const UprightBox upright = UprightBoxOf(shape, where);
   ForEachNear(bounds, [&](const Particle& particle) {
     for (const ParticlePiece& piece : particle.pieces) {
       if ((piece.collider->isTrigger() && !include_triggers) || !Usable(piece, mask)) continue;
       if (FarApart(bounds, particle.stepped_from + piece.low, particle.stepped_from + piece.high)) continue;
-      if (Touches(shape, where, piece, particle.stepped_from)) out.push_back(piece.collider);
+      if (Touches(shape, where, upright, piece, particle.stepped_from)) out.push_back(piece.collider);
     }
   });
 }

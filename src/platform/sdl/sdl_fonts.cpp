@@ -67,7 +67,9 @@ _TTF_Font* SdlFonts::Face(int pixel_size, bool bold, int outline) {
   if (source == nullptr) return nullptr;
   TTF_Font* font = TTF_OpenFontRW(source, 1, size);  // closes `source`, even on failure
   if (font == nullptr) return nullptr;
-  TTF_SetFontHinting(font, TTF_HINTING_LIGHT);
+  // Unhinted, as phones draw text: FreeType's light hinting runs its auto-hinter over every
+  // Korean glyph, which took a third of the first frame, for no difference one can see here.
+  TTF_SetFontHinting(font, TTF_HINTING_NONE);
   if (outline > 0) TTF_SetFontOutline(font, outline);
   faces_.emplace(key, std::unique_ptr<_TTF_Font, FontDeleter>(font));
   return font;

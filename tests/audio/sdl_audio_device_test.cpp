@@ -1,8 +1,6 @@
 #include <SDL.h>
-#include <SDL_mixer.h>
 #include <gtest/gtest.h>
 
-#include <atomic>
 #include <cstdlib>
 #include <filesystem>
 #include <memory>
@@ -40,16 +38,18 @@ class SdlAudioDeviceTest : public ::testing::Test {
   std::vector<std::string> log_;
 };
 
-TEST_F(SdlAudioDeviceTest, OpensTheMixerAndPlaysOnTheChannelAtItsVolume) {
+TEST_F(SdlAudioDeviceTest, OpensTheDeviceAndPlaysOnTheChannelAtItsVolume) {
   SdlAudioDevice device(dir_);
   ASSERT_TRUE(device.Audible()) << (log_.empty() ? "" : log_[0]);
   EXPECT_TRUE(device.Preload(AudioClip::Effect("click")));
   const ChannelId channel = device.OpenChannel();
   device.Play(channel, AudioClip::Effect("click"), 0.5f);
   EXPECT_TRUE(device.IsPlaying(channel));
-  EXPECT_EQ(Mix_Volume(channel, -1), 64);
+  EXPECT_FLOAT_EQ(device.ChannelVolume(channel), 0.5f);
   device.SetVolume(channel, 0.25f);
-  EXPECT_EQ(Mix_Volume(channel, -1), 32);
+  EXPECT_FLOAT_EQ(device.ChannelVolume(channel), 0.25f);
+  device.SetVolume(channel, 3.0f);
+  EXPECT_FLOAT_EQ(device.ChannelVolume(channel), 1.0f);
   device.Stop(channel);
   EXPECT_FALSE(device.IsPlaying(channel));
   EXPECT_TRUE(log_.empty());
@@ -61,31 +61,28 @@ TEST_F(SdlAudioDeviceTest, PlayingAChannelAgainReplacesItsSound) {
   const ChannelId channel = device.OpenChannel();
   const ChannelId other = device.OpenChannel();
   device.Play(channel, AudioClip::Effect("click"), 1.0f);
-  Mix_Chunk* click = Mix_GetChunk(channel);
+  EXPECT_EQ(device.ChannelClip(channel), "click");
   device.Play(other, AudioClip::Effect("click"), 1.0f);
   device.Play(channel, AudioClip::Effect("jump"), 1.0f);
   EXPECT_TRUE(device.IsPlaying(channel));
-  EXPECT_NE(Mix_GetChunk(channel), click);
-  EXPECT_EQ(Mix_GetChunk(other), click);
+  EXPECT_EQ(device.ChannelClip(channel), "jump");
+  EXPECT_EQ(device.ChannelClip(other), "click");
   EXPECT_TRUE(device.IsPlaying(other));
 }
-
-std::atomic<int> g_cut_off{0};
 
 TEST_F(SdlAudioDeviceTest, PlayingTheSameClipAgainCutsOffTheFirstAndStartsOver) {
   SdlAudioDevice device(dir_);
   ASSERT_TRUE(device.Audible());
   const ChannelId channel = device.OpenChannel();
-  g_cut_off = 0;
-  Mix_ChannelFinished([](int finished) {
-    if (finished == 0) ++g_cut_off;
-  });
-  ASSERT_EQ(channel, 0);
   device.Play(channel, AudioClip::Effect("click"), 1.0f);
+  // Let the first play get well into the two-second clip (the dummy driver mixes in real time).
+  constexpr std::size_t kWellIn = 16 * 1024;
+  for (int waited = 0; waited < 4000 && device.ChannelFramesPlayed(channel) < kWellIn; waited += 5) SDL_Delay(5);
+  const std::size_t first = device.ChannelFramesPlayed(channel);
+  ASSERT_GE(first, kWellIn);
   device.Play(channel, AudioClip::Effect("click"), 1.0f);
-  EXPECT_EQ(g_cut_off.load(), 1);
+  EXPECT_LT(device.ChannelFramesPlayed(channel), first);
   EXPECT_TRUE(device.IsPlaying(channel));
-  Mix_ChannelFinished(nullptr);
 }
 
 TEST_F(SdlAudioDeviceTest, MoreSourcesThanTheMixerStartedWithStillPlay) {
@@ -117,16 +114,16 @@ TEST_F(SdlAudioDeviceTest, MusicLoopsAtItsVolumeAndAMissingTuneStopsIt) {
   ASSERT_TRUE(device.Audible());
   device.PlayMusic(AudioClip::Music("bgm01"), true, 0.25f);
   EXPECT_TRUE(device.IsMusicPlaying());
-  EXPECT_EQ(Mix_VolumeMusic(-1), 32);
+  EXPECT_FLOAT_EQ(device.MusicVolume(), 0.25f);
   device.SetMusicVolume(0.5f);
-  EXPECT_EQ(Mix_VolumeMusic(-1), 64);
+  EXPECT_FLOAT_EQ(device.MusicVolume(), 0.5f);
   device.PlayMusic(AudioClip::Music("bgm03"), true, 0.25f);
   EXPECT_FALSE(device.IsMusicPlaying());
   ASSERT_EQ(log_.size(), 1u);
   EXPECT_NE(log_[0].find((dir_ / "Music" / "bgm03.ogg").string()), std::string::npos) << log_[0];
 }
 
-TEST_F(SdlAudioDeviceTest, SourcesPlayThroughTheInstalledMixer) {
+TEST_F(SdlAudioDeviceTest, SourcesPlayThroughTheInstalledDevice) {
   auto device = std::make_shared<SdlAudioDevice>(dir_);
   ASSERT_TRUE(device->Audible());
   AudioDevice::Install(device);
@@ -139,10 +136,49 @@ TEST_F(SdlAudioDeviceTest, SourcesPlayThroughTheInstalledMixer) {
     AudioSource bgm(AudioClip::Music("bgm01"), 0.5f * 0.2f, true);
     bgm.Play();
     EXPECT_TRUE(bgm.isPlaying());
-    EXPECT_EQ(Mix_VolumeMusic(-1), 13);  // 0.1 of full volume, rounded
+    EXPECT_FLOAT_EQ(device->MusicVolume(), 0.5f * 0.2f);
   }
   EXPECT_FALSE(device->IsMusicPlaying());
   AudioDevice::Install(nullptr);
+}
+
+// A file that is there but cannot be played is named once in the log and plays nothing.
+TEST_F(SdlAudioDeviceTest, AnUnreadableFileLogsOnceAndPlaysNothing) {
+  struct Case {
+    const char* file;
+    std::string bytes;
+  };
+  const testing_audio::WaveFormat adpcm{2, 1, 22050, 4, false};
+  const std::vector<Case> cases = {
+      {"Music/bgm04.ogg", "OggS not really a tune"},
+      {"Music/bgm05.wav", "RIFF....WAVEjunk"},
+      {"Music/bgm06.wav", testing_audio::WaveBytes(adpcm, std::vector<float>(64, 0.0f))},
+      {"Sound/broken.wav", "RIFF....WAVEjunk"},
+  };
+  SdlAudioDevice device(dir_);
+  ASSERT_TRUE(device.Audible());
+  const ChannelId channel = device.OpenChannel();
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.file);
+    testing_audio::WriteBytes(dir_ / c.file, c.bytes);
+    const std::filesystem::path file(c.file);
+    const std::string name = file.stem().string();
+    const bool music = file.parent_path() == "Music";
+    log_.clear();
+    for (int twice = 0; twice < 2; ++twice) {
+      if (music) {
+        device.PlayMusic(AudioClip::Music("bgm01"), true, 1.0f);
+        device.PlayMusic(AudioClip::Music(name), true, 1.0f);
+        EXPECT_FALSE(device.IsMusicPlaying());
+      } else {
+        device.Play(channel, AudioClip::Effect("click"), 1.0f);
+        device.Play(channel, AudioClip::Effect(name), 1.0f);
+        EXPECT_FALSE(device.IsPlaying(channel));
+      }
+    }
+    ASSERT_EQ(log_.size(), 1u);
+    EXPECT_NE(log_[0].find("cannot read " + (dir_ / c.file).string()), std::string::npos) << log_[0];
+  }
 }
 
 // Without a usable sound device the game runs silent, says so once, and every call still answers.

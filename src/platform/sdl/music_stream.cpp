@@ -45,13 +45,21 @@ MusicStream::MusicStream(std::unique_ptr<MappedFile> file, const WavLayout& layo
       frames_left_(DeviceFrames(layout.data_size / static_cast<std::size_t>(layout.block_align), layout.rate)) {
   if (layout_.packed_24) widened_.resize(feed_bytes_ / 3);
   tail_ = ResamplerTail(layout_.packed_24 ? AUDIO_S32LSB : layout_.format, layout_.channels, layout_.rate);
+  tail_piece_bytes_ = layout_.packed_24 ? widened_.size() * sizeof(std::int32_t) : feed_bytes_;
 }
 
 void MusicStream::Feed() {
   if (flushed_) return;
   if (next_ == data_.size()) {
     if (!loop_) {
-      SDL_AudioStreamPut(stream_.get(), tail_.data(), static_cast<int>(tail_.size()));
+      // The silent tail goes in pieces no larger than the tune's, so the converter's buffers,
+      // sized when the stream opened, need not grow on the audio thread.
+      const std::size_t piece = std::min(tail_piece_bytes_, tail_.size() - tail_next_);
+      if (piece > 0) {
+        SDL_AudioStreamPut(stream_.get(), tail_.data() + tail_next_, static_cast<int>(piece));
+        tail_next_ += piece;
+        return;
+      }
       SDL_AudioStreamFlush(stream_.get());
       flushed_ = true;
       return;

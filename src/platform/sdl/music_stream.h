@@ -46,6 +46,8 @@ class MusicStream {
   bool finished_ = false;
   std::vector<std::int32_t> widened_;  // 24-bit samples as 32-bit
   std::vector<std::uint8_t> tail_;
+  std::size_t tail_next_ = 0;
+  std::size_t tail_piece_bytes_ = 0;
   std::size_t frames_left_;  // of a tune that plays once
 };
 

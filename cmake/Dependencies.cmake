@@ -11,6 +11,8 @@ endmacro()
 dotori_require(SDL2 libsdl2-dev CONFIG)
 # The window asks the X server whether a window manager will honour fullscreen.
 dotori_require(X11 libx11-dev)
+# The game reads and writes its pictures with libpng; the tests and the asset tool use SDL_image.
+dotori_require(PNG libpng-dev)
 dotori_require(SDL2_image libsdl2-image-dev CONFIG)
 dotori_require(SDL2_ttf libsdl2-ttf-dev CONFIG)
 dotori_require(box2d libbox2d-dev CONFIG)

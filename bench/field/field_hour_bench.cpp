@@ -1,7 +1,8 @@
 // An hour of the real field headless: a new player's scripted hunt with a fixed seed, kept alive
 // so the kills and the drops go on piling up, timed in ten-minute stretches. Each stretch reports
-// game seconds per wall second ("x_00_10" ... "x_50_60"); the worst frame and what was left on
-// the ground at the end come with them; each stretch's --profile report goes to standard error.
+// game seconds per wall second ("x_00_10" ... "x_50_60") and the mobs alive on average
+// ("mobs_00_10" ...); the worst frame and what was left on the ground at the end come with
+// them; each stretch's --profile report goes to standard error.
 // Run it with --benchmark_repetitions=5 for medians.
 #include <benchmark/benchmark.h>
 #include <stdlib.h>
@@ -128,6 +129,11 @@ void BM_HuntingHour(benchmark::State& state) {
       const int to = std::min(from + kStretchMinutes, minutes);
       const double end = to * 60.0 - 1e-6;
       dotori::app::FrameProfile profile;
+      // How full the field was: it fills during the first minutes, so the first stretch has
+      // fewer mobs to move than the others. Counted once a game second.
+      double mobs_counted = 0.0;
+      int counts = 0;
+      int frame_index = 0;
       const Clock::time_point start = Clock::now();
       while (hunt.Now() < end) {
         const Clock::time_point frame_start = Clock::now();
@@ -135,12 +141,17 @@ void BM_HuntingHour(benchmark::State& state) {
         const double frame = std::chrono::duration<double>(Clock::now() - frame_start).count();
         profile.EndFrame(frame);
         worst = std::max(worst, frame);
+        if (++frame_index % 60 == 0) {
+          mobs_counted += static_cast<double>(hunt.ChildrenOf(dotori::field_names::kMobFolder));
+          ++counts;
+        }
       }
       const double wall = std::chrono::duration<double>(Clock::now() - start).count();
       // Where the stretch's time went, as --profile shows it.
       std::cerr << "minutes " << from << " to " << to << ", ";
       profile.Report(std::cerr, (to - from) * 60.0, wall);
       state.counters[StretchName(from, to)] = (to - from) * 60.0 / wall;
+      state.counters["mobs" + StretchName(from, to).substr(1)] = counts > 0 ? mobs_counted / counts : 0.0;
     }
     state.counters["worst_frame_ms"] = worst * 1e3;
     state.counters["drops_at_end"] = static_cast<double>(hunt.ChildrenOf(dotori::drop_names::kDropFolder));

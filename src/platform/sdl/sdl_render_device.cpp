@@ -7,10 +7,10 @@
 #include <string_view>
 
 #include <SDL.h>
-#include <SDL_image.h>
 
 #include "platform/core/log.h"
 #include "platform/sdl/gpu_presence.h"
+#include "platform/sdl/png_file.h"
 #include "platform/sdl/sdl_window.h"
 
 namespace engine {
@@ -173,9 +173,10 @@ std::optional<TextureId> SdlRenderDevice::LoadTexture(std::string_view resource_
   if (it != by_path_.end()) return it->second;
   std::optional<TextureId> id;
   const std::string file = (asset_dir_ / (std::string(resource_path) + ".png")).string();
-  SurfacePtr loaded(IMG_Load(file.c_str()));
-  if (loaded) {
-    SurfacePtr pixels(SDL_ConvertSurfaceFormat(loaded.get(), SDL_PIXELFORMAT_ARGB8888, 0));
+  // A missing picture is told by the sprite registry, which asks first.
+  std::string unread;
+  SurfacePtr pixels = LoadPng(file, unread);
+  if (pixels) {
     TexturePtr texture(pixels ? SDL_CreateTextureFromSurface(renderer_.get(), pixels.get()) : nullptr);
     if (texture) {
       SetNearest(texture.get());
@@ -422,8 +423,9 @@ bool SdlRenderDevice::SaveScreenshot(const std::string& path) {
                                                  static_cast<std::ptrdiff_t>(y) * shot->pitch);
     for (int x = 0; x < w; ++x) row[x] |= 0xff000000u;
   }
-  if (IMG_SavePNG(shot.get(), path.c_str()) != 0) {
-    Log("screenshot " + path + " not written: " + IMG_GetError());
+  std::string unwritten;
+  if (!SavePng(*shot, path, unwritten)) {
+    Log("screenshot " + path + " not written: " + unwritten);
     return false;
   }
   return true;

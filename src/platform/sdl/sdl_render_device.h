@@ -28,7 +28,7 @@ struct SdlRenderOptions {
   bool vsync = true;
 };
 
-// Draws with SDL_Renderer. Pictures come from <asset dir>/<path>.png through SDL_image, cached
+// Draws with SDL_Renderer. Pictures come from <asset dir>/<path>.png through libpng, cached
 // by path; text from SdlFonts, cached as textures by face, size, colour and text. On the software
 // renderer scaled or mirrored blits are slow, so each sprite is scaled once per on-screen size
 // and kept; pixel art is always scaled by nearest neighbour.

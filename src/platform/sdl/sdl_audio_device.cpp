@@ -197,7 +197,7 @@ void SdlAudioDevice::SetMusicVolume(float volume) {
 
 void SdlAudioDevice::StopMusic() {
   if (!Audible()) return;
-  std::unique_ptr<MusicStream> old;
+  std::unique_ptr<MusicStream> old;  // declared before the lock, so freed after it is released
   const Lock lock(device_);
   old = mixer_->ReplaceMusic(nullptr, mixer_->music_volume());
 }

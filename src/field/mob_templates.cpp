@@ -40,7 +40,8 @@ struct MobBody {
 
 MobBody BodyOf(int code) { return code == kGoblinBossCode ? MobBody{1.0f, 1.4f} : MobBody{0.7f, 1.0f}; }
 
-// Box2D's body until a particle falls off a platform's end as it does (see the comparison tests).
+// Particles walk as Box2D's bodies do, but for slow falls off a platform's end (see the
+// comparison tests); Box2D's stay for those comparisons.
 engine::BodyType g_body_type = engine::BodyType::Particle;
 
 void BuildBody(GameObject& root, const MobBody& size) {

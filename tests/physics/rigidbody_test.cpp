@@ -19,7 +19,19 @@ using engine::BodyType;
 using engine::BoxCollider2D;
 using engine::Rigidbody2D;
 
-class RigidbodyTest : public PhysicsSceneTest {};
+class RigidbodyTest : public PhysicsSceneTest {
+ protected:
+  // Two trigger zones 1.5 to the left and right of the origin, each writing down what it feels.
+  struct Sides {
+    ContactLog& left;
+    ContactLog& right;
+  };
+  Sides ZonesOnBothSides() {
+    auto& left = Zone({-1.5f, 0.0f}, {1.0f, 1.0f}, "LeftZone").AddComponent<ContactLog>();
+    auto& right = Zone({1.5f, 0.0f}, {1.0f, 1.0f}, "RightZone").AddComponent<ContactLog>();
+    return {left, right};
+  }
+};
 
 TEST_F(RigidbodyTest, FallingBodyWritesItsObjectsPosition) {
   GameObject& folder = scene.CreateObject("Folder");
@@ -141,10 +153,7 @@ TEST_F(RigidbodyTest, ColliderWithoutABodyIsStaticAndAChildColliderRidesTheNeare
 // Attack areas sit on the side the character faces; turning it (scale x -1) mirrors them.
 TEST_F(RigidbodyTest, TurningTheObjectMirrorsChildCollidersToTheOtherSide) {
   scene.BeginBuild();
-  GameObject& left_zone = Zone({-1.5f, 0.0f}, {1.0f, 1.0f}, "LeftZone");
-  auto& left_log = left_zone.AddComponent<ContactLog>();
-  GameObject& right_zone = Zone({1.5f, 0.0f}, {1.0f, 1.0f}, "RightZone");
-  auto& right_log = right_zone.AddComponent<ContactLog>();
+  auto [left_log, right_log] = ZonesOnBothSides();
   GameObject& hero = scene.CreateObject("Hero");
   hero.AddComponent<Rigidbody2D>().SetGravityScale(0.0f);
   GameObject& area = scene.CreateObject("AttackArea", &hero);
@@ -172,10 +181,7 @@ class AreaBelowTheBodyTest : public RigidbodyTest, public ::testing::WithParamIn
 
 TEST_P(AreaBelowTheBodyTest, FollowsAChangeBetweenItAndItsBody) {
   scene.BeginBuild();
-  GameObject& left_zone = Zone({-1.5f, 0.0f}, {1.0f, 1.0f}, "LeftZone");
-  auto& left_log = left_zone.AddComponent<ContactLog>();
-  GameObject& right_zone = Zone({1.5f, 0.0f}, {1.0f, 1.0f}, "RightZone");
-  auto& right_log = right_zone.AddComponent<ContactLog>();
+  auto [left_log, right_log] = ZonesOnBothSides();
   GameObject& hero = scene.CreateObject("Hero");
   auto& body = hero.AddComponent<Rigidbody2D>();
   body.SetBodyType(GetParam().type);

@@ -261,14 +261,17 @@ void Scene::ProcessRemovals() {
   }
 }
 
+// Drops the cleared entries of a list and tells each component its new place in it.
+void Scene::CloseGaps(std::vector<Component*>& list, std::size_t Component::*index) {
+  std::erase(list, nullptr);
+  for (std::size_t i = 0; i < list.size(); ++i) list[i]->*index = i;
+}
+
 void Scene::Compact() {
   if (!components_dirty_) return;
-  std::erase(components_, nullptr);
-  for (std::size_t i = 0; i < components_.size(); ++i) components_[i]->scene_index_ = i;
-  std::erase(updaters_, nullptr);
-  for (std::size_t i = 0; i < updaters_.size(); ++i) updaters_[i]->update_index_ = i;
-  std::erase(fixed_updaters_, nullptr);
-  for (std::size_t i = 0; i < fixed_updaters_.size(); ++i) fixed_updaters_[i]->fixed_update_index_ = i;
+  CloseGaps(components_, &Component::scene_index_);
+  CloseGaps(updaters_, &Component::update_index_);
+  CloseGaps(fixed_updaters_, &Component::fixed_update_index_);
   components_dirty_ = false;
 }
 

@@ -93,6 +93,7 @@ class Scene {
   void RunStarts();
   void Clear();
   void Compact();
+  static void CloseGaps(std::vector<Component*>& list, std::size_t Component::*index);
 
   std::string name_;
   int load_count_ = 0;

@@ -73,7 +73,7 @@ void WorldCore::Teleport(BodyBinding& binding, Vec2 position, float rotation) {
   binding.synced_position = binding.object->position();
   binding.synced_rotation = binding.object->rotation();
   WakeNeighbours(*binding.body);
-  for (const Collider2D* c : binding.colliders) SolidMapChanged(binding, *c);
+  if (!binding.colliders.empty()) SolidMapChanged(binding);
 }
 
 // Box2D moves a body at most this far in one step; a farther move by hand teleports.

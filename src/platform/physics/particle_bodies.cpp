@@ -470,6 +470,23 @@ void ParticleBodies::ForEachNear(const b2AABB& bounds, Visit&& visit) const {
   }
 }
 
+// Each particle piece on a layer of `mask` that `wanted` accepts and that overlaps the shape
+// where it is now.
+template <class Wanted, class Found>
+void ParticleBodies::ForEachTouching(const b2Shape& shape, const b2Transform& where, LayerMask mask, Wanted&& wanted,
+                                     Found&& found) const {
+  b2AABB bounds;
+  shape.ComputeAABB(&bounds, where, 0);
+  const UprightBox upright = UprightBoxOf(shape, where);
+  ForEachNear(bounds, [&](const Particle& particle) {
+    for (const ParticlePiece& piece : particle.pieces) {
+      if (!wanted(piece) || !Usable(piece, mask)) continue;
+      if (FarApart(bounds, particle.stepped_from + piece.low, particle.stepped_from + piece.high)) continue;
+      if (Touches(shape, where, upright, piece, particle.stepped_from)) found(*piece.collider);
+    }
+  });
+}
+
 void ParticleBodies::Sensed(const std::vector<Collider2D*>& areas, const CollisionMatrix& matrix,
                             std::vector<std::pair<Collider2D*, Collider2D*>>& out) const {
   if (particles_.empty()) return;
@@ -477,17 +494,9 @@ void ParticleBodies::Sensed(const std::vector<Collider2D*>& areas, const Collisi
     const LayerMask mask = matrix.MaskOf(area->layer()) & layers_;
     if (mask == 0 || area->gameObject().IsRemoved()) continue;
     for (const b2Fixture* fixture : area->binding_->fixtures) {
-      const b2Shape& shape = *fixture->GetShape();
-      const b2Transform& where = fixture->GetBody()->GetTransform();
-      const b2AABB bounds = ShapeBounds(*fixture);
-      const UprightBox upright = UprightBoxOf(shape, where);
-      ForEachNear(bounds, [&](const Particle& particle) {
-        for (const ParticlePiece& piece : particle.pieces) {
-          if (!Usable(piece, mask)) continue;
-          if (FarApart(bounds, particle.stepped_from + piece.low, particle.stepped_from + piece.high)) continue;
-          if (Touches(shape, where, upright, piece, particle.stepped_from)) out.emplace_back(area, piece.collider);
-        }
-      });
+      ForEachTouching(*fixture->GetShape(), fixture->GetBody()->GetTransform(), mask,
+                      [](const ParticlePiece&) { return true; },
+                      [&](Collider2D& collider) { out.emplace_back(area, &collider); });
     }
   }
 }
@@ -508,17 +517,9 @@ void ParticleBodies::Felt(const std::vector<Collider2D*>& colliders, const Colli
     const LayerMask mask = matrix.MaskOf(solid->layer()) & trigger_layers_;
     if (mask == 0 || solid->gameObject().IsRemoved()) continue;
     for (const b2Fixture* fixture : solid->binding_->fixtures) {
-      const b2Shape& shape = *fixture->GetShape();
-      const b2Transform& where = fixture->GetBody()->GetTransform();
-      const b2AABB bounds = ShapeBounds(*fixture);
-      const UprightBox upright = UprightBoxOf(shape, where);
-      ForEachNear(bounds, [&](const Particle& particle) {
-        for (const ParticlePiece& piece : particle.pieces) {
-          if (!piece.collider->isTrigger() || !Usable(piece, mask)) continue;
-          if (FarApart(bounds, particle.stepped_from + piece.low, particle.stepped_from + piece.high)) continue;
-          if (Touches(shape, where, upright, piece, particle.stepped_from)) out.emplace_back(solid, piece.collider);
-        }
-      });
+      ForEachTouching(*fixture->GetShape(), fixture->GetBody()->GetTransform(), mask,
+                      [](const ParticlePiece& piece) { return piece.collider->isTrigger(); },
+                      [&](Collider2D& collider) { out.emplace_back(solid, &collider); });
     }
   }
 }
@@ -526,16 +527,9 @@ void ParticleBodies::Felt(const std::vector<Collider2D*>& colliders, const Colli
 void ParticleBodies::Overlapping(const b2Shape& shape, const b2Transform& where, LayerMask mask, bool include_triggers,
                                  std::vector<Collider2D*>& out) const {
   if (particles_.empty() || (mask & layers_) == 0) return;
-  b2AABB bounds;
-  shape.ComputeAABB(&bounds, where, 0);
-  const UprightBox upright = UprightBoxOf(shape, where);
-  ForEachNear(bounds, [&](const Particle& particle) {
-    for (const ParticlePiece& piece : particle.pieces) {
-      if ((piece.collider->isTrigger() && !include_triggers) || !Usable(piece, mask)) continue;
-      if (FarApart(bounds, particle.stepped_from + piece.low, particle.stepped_from + piece.high)) continue;
-      if (Touches(shape, where, upright, piece, particle.stepped_from)) out.push_back(piece.collider);
-    }
-  });
+  ForEachTouching(shape, where, mask,
+                  [&](const ParticlePiece& piece) { return include_triggers || !piece.collider->isTrigger(); },
+                  [&](Collider2D& collider) { out.push_back(&collider); });
 }
 
 }  // namespace engine::physics_detail

@@ -132,6 +132,9 @@ class ParticleBodies {
   void LearnMap(const b2World& world);
   template <class Visit>
   void ForEachNear(const b2AABB& bounds, Visit&& visit) const;
+  template <class Wanted, class Found>
+  void ForEachTouching(const b2Shape& shape, const b2Transform& where, LayerMask mask, Wanted&& wanted,
+                       Found&& found) const;
 
   std::vector<std::unique_ptr<Particle>> particles_;
   std::unordered_map<std::int32_t, std::vector<Particle*>> columns_;

@@ -285,7 +285,7 @@ void WorldCore::DetachFixtures(Collider2D& collider, bool keep_static_body) {
       particles_.Detach(home, collider);
     } else {
       for (b2Fixture* f : cb.fixtures) home.body->DestroyFixture(f);
-      SolidMapChanged(home, collider);
+      SolidMapChanged(home);
     }
     std::erase(home.colliders, &collider);
     if (home.rigidbody != nullptr) {
@@ -357,7 +357,7 @@ void WorldCore::Rebuild(Collider2D& collider) {
     UpdateSleeping(*home);
   }
   WakeNeighbours(*home->body);
-  SolidMapChanged(*home, collider);
+  SolidMapChanged(*home);
 }
 
 void WorldCore::LeaveAreas(Collider2D& collider) {
@@ -372,9 +372,9 @@ void WorldCore::LeaveAreas(Collider2D& collider) {
 }
 
 // A piece of the map appeared, went or moved: particles resting on it, or now inside it, look
-// again. Rare (the map is built once), so all of them do.
-// A trigger too: a piece just made one was solid a moment ago, and may carry some.
-void WorldCore::SolidMapChanged(const BodyBinding& home, const Collider2D&) {
+// again. Rare (the map is built once), so all of them do. A trigger counts too: a piece just
+// made one was solid a moment ago, and may carry some.
+void WorldCore::SolidMapChanged(const BodyBinding& home) {
   if (home.body == nullptr || home.body->GetType() != b2_staticBody) return;
   particles_.WakeAll();
 }

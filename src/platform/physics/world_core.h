@@ -66,7 +66,7 @@ class WorldCore {
   void WakeNeighbours(b2Body& body);
   void LeaveAreas(Collider2D& collider);
   void SenseParticles();
-  void SolidMapChanged(const BodyBinding& home, const Collider2D& collider);
+  void SolidMapChanged(const BodyBinding& home);
 
   void FollowTransforms(float dt);
   bool Glide(BodyBinding& binding, Vec2 position, float dt);

@@ -177,7 +177,7 @@ std::optional<TextureId> SdlRenderDevice::LoadTexture(std::string_view resource_
   std::string unread;
   SurfacePtr pixels = LoadPng(file, unread);
   if (pixels) {
-    TexturePtr texture(pixels ? SDL_CreateTextureFromSurface(renderer_.get(), pixels.get()) : nullptr);
+    TexturePtr texture(SDL_CreateTextureFromSurface(renderer_.get(), pixels.get()));
     if (texture) {
       SetNearest(texture.get());
       SDL_SetTextureBlendMode(texture.get(), SDL_BLENDMODE_BLEND);
